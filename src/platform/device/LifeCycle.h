@@ -1,0 +1,26 @@
+#pragma once
+
+/// The app's passage between foreground, background and its end. Requests are queued and delivered to the
+/// components between frames. One resume follows start-up, the same notice never comes twice in a row,
+/// and a pause always comes before the quit.
+namespace LifeCycle {
+
+/// Reports that the app went to the background (true) or came back (false).
+void RequestPause(bool paused);
+
+/// Asks for the end of the run. Safe in a signal handler.
+void RequestQuit();
+
+/// Makes SIGTERM and SIGINT ask for the end of the run.
+void WatchSignals();
+
+/// Delivers the notices due. The main loop calls it.
+void Deliver();
+
+/// Whether the last notice delivered was a pause. Time and sound stand while it is.
+bool IsPaused();
+
+/// Whether the quit has been delivered, after which no frame may run.
+bool HasQuit();
+
+} // namespace LifeCycle

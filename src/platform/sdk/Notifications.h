@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/math/Color.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct Notification {
+    int64_t delaySeconds = 0;
+    std::string title;
+    std::string message;
+    Color smallIconColor;
+    /// An index into the small icons that come with the app.
+    int smallIcon = 0;
+    bool silent = false;
+};
+
+/// Local notifications. Stand-in service "Notifications".
+namespace Notifications {
+
+/// Schedules a notification and returns its id.
+int Schedule(const Notification& notification);
+
+void Cancel(int id);
+void CancelAll();
+
+/// What is scheduled, by id.
+const std::map<int, Notification>& Scheduled();
+
+} // namespace Notifications

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file operations, usable from any thread. None throws; bytes travel in strings.
+/// What they create is private to the user.
+namespace Files {
+
+/// Whether the path names a regular file.
+bool Exists(const std::filesystem::path& file);
+
+/// The file's bytes, or nothing when it is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Creates or replaces the file by write, sync, rename: a reader or a crash sees the old bytes or the new,
+/// never a mix. A failure is logged and returns false.
+bool Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Moves a file, replacing any at the destination.
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Deletes a file; true when it is gone afterwards, also if it never was there.
+bool Remove(const std::filesystem::path& file);
+
+/// Creates a directory and its missing parents; true when it exists afterwards.
+bool MakeDirectory(const std::filesystem::path& directory);
+
+/// When the file was last written, in milliseconds since the Unix epoch; nothing when it is missing.
+std::optional<int64_t> LastWriteTime(const std::filesystem::path& file);
+
+} // namespace Files

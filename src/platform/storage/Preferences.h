@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// The key-value store that outlives a run. Changes stay in memory until `Save`.
+/// A key holds one value of one type; a read of another type gives the default.
+namespace Preferences {
+
+int GetInt(const std::string& key, int defaultValue = 0);
+float GetFloat(const std::string& key, float defaultValue = 0);
+std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+/// Replaces the contents by those of `file`, which `Save` writes from now on. A damaged file is set
+/// aside under another name and the last good copy is read in its place.
+void Load(const std::filesystem::path& file);
+
+/// Writes the store if it has changed. A failure is logged, leaves the old file whole and returns false.
+bool Save();
+
+} // namespace Preferences
