@@ -1,0 +1,36 @@
+#include "platform/Engine.h"
+
+#include "platform/scene/RunningRoutine.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+void RunPhysicsSteps(World& world) {
+    while (Time::BeginStep()) {
+        world.RunPhysicsStep();
+        RunningRoutine::ResumeAll(Wait::Phase::PhysicsStep);
+        Time::EndStep();
+    }
+}
+
+} // namespace
+
+void Engine::RegisterComponents() {}
+
+void Engine::RunFrame(float realDelta) {
+    World& world = World::Get();
+    Time::BeginFrame(realDelta);
+    Scenes::LoadPending();
+
+    world.RunStarts();
+    RunPhysicsSteps(world);
+    world.RunFrame();
+    RunningRoutine::ResumeAll(Wait::Phase::Frame);
+
+    world.RunLateFrame();
+
+    RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
+    world.EndFrame();
+}
