@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/storage/Json.h"
+
+#include <filesystem>
+#include <sys/types.h>
+
+/// The real `crestrider-backend`, run in a directory of its own for the length of a test. It is steered and observed
+/// through that directory alone, so everything but `Start` and `Stop` also works from a forked child.
+/// Paths are those below the base address, such as "games-settings"; an empty one matches every request.
+class LocalBackend {
+public:
+    /// Starts the service and waits until it listens.
+    LocalBackend();
+    ~LocalBackend();
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+
+    /// After a stop it starts again with the same address, certificate and players.
+    void Start();
+    void Stop();
+
+    /// The configuration that points the game at this service.
+    std::filesystem::path ConfigFile() const { return m_directory / "config.json"; }
+    /// The live base address, with its closing slash.
+    std::string Url() const;
+
+    /// Merges a JSON text over an asset from now on; a null removes a key.
+    void Override(const std::string& asset, const std::string& mergePatch) const;
+
+    /// Answers the next request for the path, or all of them, with this status and body. Faults queue up in order.
+    void Answer(const std::string& path, int status, const std::string& body = "", bool repeat = false);
+    /// Closes the connection of the next request for the path, or of all, without answering.
+    void Drop(const std::string& path, bool repeat = false);
+    /// Holds every request for the path until `ClearFaults`.
+    void Stall(const std::string& path);
+    void ClearFaults() const;
+
+    /// The requests answered so far, each a table of "method", "path", "status", "query" and "body".
+    /// Those to the acceptance-test environment have "uat/" before their path.
+    JsonList Requests(const std::string& path = "") const;
+    /// The named events and the batched records taken so far, in order.
+    JsonList AnalyticsEvents() const { return ReadLog("analytics_events.jsonl"); }
+    JsonList AnalyticsRecords() const { return ReadLog("analytics_records.jsonl"); }
+
+private:
+    void AddFault(const JsonTable& fault);
+    JsonList ReadLog(const std::string& name) const;
+
+    std::filesystem::path m_directory;
+    pid_t m_process = 0;
+};

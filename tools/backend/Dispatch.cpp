@@ -1,0 +1,63 @@
+#include "Dispatch.h"
+
+#include "Security.h"
+#include "routes/Routes.h"
+
+namespace Backend {
+namespace {
+
+const Route& FindRoute(const Request& request, std::string& object) {
+    const size_t lastSegment = request.path.rfind('/') + 1;
+    const std::string pattern = request.path.substr(0, lastSegment) + "*";
+    for (const Route& route : Routes()) {
+        if (route.method == request.method && (route.path == request.path || route.path == pattern)) {
+            object = request.path.substr(lastSegment);
+            return route;
+        }
+    }
+    throw Refusal(404, "Not found");
+}
+
+std::string VerifiedPlayer(const Site& site, const Document& payload) {
+    std::string playerId = payload.value("auth_player_id", "");
+    const auto key = site.CreationKey(playerId);
+    if (!key || !IsSignedWith(*key, payload.at("request_data"), payload.value("request_data_hash", ""))) {
+        throw Refusal(401, "Wrong signature");
+    }
+    return playerId;
+}
+
+Document RunRoute(Site& site, const Request& request) {
+    Call call{site, {}, request.body, {}, {}, {}};
+    const Route& route = FindRoute(request, call.object);
+    if (route.access != Access::RAW) {
+        call.payload = request.method == "GET" ? Document(request.query) : Document::parse(request.body);
+        if (route.access == Access::SIGNED) {
+            call.playerId = VerifiedPlayer(site, call.payload);
+        }
+        call.args = Document::parse(call.payload.at("request_data").get<std::string>()).at("args");
+    }
+    return route.handler(call);
+}
+
+Answer Failure(int status, const std::string& message) {
+    return {status, ToText({{"status", status}, {"message", message}})};
+}
+
+} // namespace
+
+Answer Dispatch(Site& site, const Request& request) {
+    try {
+        const Document inner = {
+            {"status", {{"code", 200}, {"message", "OK"}}}, {"resources", RunRoute(site, request)}, {"time", Now()}};
+        return {200, ToText({{"response", ToText(inner)}})};
+    } catch (const Refusal& refusal) {
+        return Failure(refusal.status, refusal.what());
+    } catch (const Document::exception& malformed) {
+        return Failure(400, malformed.what());
+    } catch (const std::exception& error) {
+        return Failure(500, error.what());
+    }
+}
+
+} // namespace Backend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Site.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace Backend {
+
+/// The HTTPS listener on 127.0.0.1. It serves from construction to destruction, on threads of its own.
+/// The live environment is at "/" and the acceptance-test one at "/uat/"; both share one site.
+class Service {
+public:
+    /// Listens on the port of the last run when that is free, and then writes "config.json" for the game.
+    explicit Service(Site& site);
+    ~Service();
+
+    /// The live base address, with its closing slash.
+    const std::string& Url() const { return m_url; }
+
+private:
+    int Bind();
+    void WriteGameConfiguration() const;
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    /// Applies the fault waiting for this path, if any. True when that settled the response.
+    bool Misbehave(const std::string& path, httplib::Response& response);
+
+    Site& m_site;
+    std::unique_ptr<httplib::SSLServer> m_server;
+    std::string m_url;
+    std::mutex m_siteLock;
+    std::atomic<bool> m_stopping = false;
+    std::thread m_listener;
+};
+
+} // namespace Backend

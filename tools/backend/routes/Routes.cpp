@@ -1,0 +1,18 @@
+#include "Routes.h"
+
+namespace Backend {
+
+std::span<const Route> Routes() {
+    static constexpr Route ROUTES[] = {
+        {"POST", "users", Access::OPEN, CreatePlayer},
+        {"GET", "users/*", Access::SIGNED, GetPlayer},
+        {"PUT", "users/*", Access::SIGNED, UpdatePlayer},
+        {"GET", "games-settings", Access::SIGNED, GetSettings},
+        {"GET", "crestrider/levels", Access::SIGNED, GetLevels},
+        {"POST", "analytics_events", Access::SIGNED, TakeAnalyticsEvents},
+        {"POST", ANALYTICS_BATCH_PATH, Access::RAW, TakeAnalyticsBatch},
+    };
+    return ROUTES;
+}
+
+} // namespace Backend

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "../Route.h"
+
+#include <span>
+
+namespace Backend {
+
+/// Where the game posts its batches of analytics records.
+inline constexpr std::string_view ANALYTICS_BATCH_PATH = "analytics-batch";
+
+/// Every path the service answers.
+std::span<const Route> Routes();
+
+/// Makes a player and issues its creation key.
+Document CreatePlayer(const Call& call);
+/// The caller's own player record.
+Document GetPlayer(const Call& call);
+/// Changes the fields of the caller's record that a client may set.
+Document UpdatePlayer(const Call& call);
+
+/// The settings document of the assets.
+Document GetSettings(const Call& call);
+/// The level list of the assets.
+Document GetLevels(const Call& call);
+
+/// Appends each named event to "analytics_events.jsonl".
+Document TakeAnalyticsEvents(const Call& call);
+/// Appends each record of a batch to "analytics_records.jsonl".
+Document TakeAnalyticsBatch(const Call& call);
+
+} // namespace Backend
