@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/records/ServerObjectDocument.h"
+
+#include <memory>
+#include <vector>
+
+namespace NuServer {
+
+using Document = std::shared_ptr<ServerObjectDocument>;
+using Documents = std::vector<Document>;
+
+/// One entry of the object cache.
+struct CacheItem {
+    Document objectData;
+    bool isImportant = false; ///< Survives `ServerCache::Clear`.
+    int64_t createdTime = 0;  ///< The device's clock when a copy of the record last arrived, in milliseconds.
+};
+
+} // namespace NuServer

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/storage/Json.h"
+
+#include <functional>
+#include <memory>
+
+namespace NuServer {
+
+class ResponseObjectHandler;
+
+/// An answer, shared by the object cache and every caller. Null for a request with a `urlOverride`.
+using Response = std::shared_ptr<ResponseObjectHandler>;
+
+using ResponseCallback = std::function<void(const Response&)>;
+
+/// Takes a table with "code", "status" and, for an error of the back end, "resources".
+using ErrorCallback = std::function<void(const JsonTable& error)>;
+
+} // namespace NuServer
