@@ -1,0 +1,33 @@
+#include "platform/storage/Resources.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using ResourcesTest = EngineTest;
+
+TEST_F(ResourcesTest, NamesIgnoreCaseAndNeverLeaveTheIndex) {
+    WriteAsset("Notes/Hello.txt", "hi");
+    EXPECT_EQ(Resources::Read("notes/HELLO"), "hi");
+    EXPECT_THAT(Resources::List("notes"), testing::ElementsAre("Notes/Hello"));
+    for (const char* name : {"Notes/../Notes/Hello", "../CMakeLists", "/etc/passwd", "Notes/Hello.txt", "Notes", ""})
+        EXPECT_FALSE(Resources::Read(name)) << name;
+}
+
+TEST(JsonTest, OrderAndNumberKindsSurviveARoundTrip) {
+    const std::string text = R"({"z":-2147483648,"a":9007199254740993,"m":[0.1,2.0,null,"é\n"],"e":{}})";
+    const Json json = Json::Parse(text);
+    EXPECT_EQ(json["z"].GetKind(), Json::Kind::Int);
+    EXPECT_EQ(json["a"], Json(std::int64_t{9007199254740993}));
+    EXPECT_EQ(json["m"].AsList()[1], Json(2.0f));
+    EXPECT_EQ(json.Dump(), text);
+    EXPECT_THROW(json["a"].AsInt(), JsonError);
+    EXPECT_EQ(Json(JsonList{NAN, INFINITY}).Dump(), "[null,null]");
+}
+
+TEST(JsonTest, MalformedOrBottomlessTextIsRefused) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{", "[1,]", "1 2", "\"\xFF\"", std::string(100000, '[')})
+        EXPECT_FALSE(Json::TryParse(text));
+}
+
+} // namespace
