@@ -9,3 +9,10 @@ std::string TypeName(const std::type_info& type) {
                                                            &std::free);
     return name ? name.get() : type.name();
 }
+
+std::string DottedTypeName(const std::type_info& type) {
+    std::string name = TypeName(type);
+    for (std::size_t at = 0; (at = name.find("::", at)) != std::string::npos;)
+        name.replace(at, 2, ".");
+    return name;
+}

@@ -1,6 +1,6 @@
 #include "server/records/ServerObjectFactory.h"
 
-#include "platform/device/TypeName.h"
+#include "platform/scene/TypeName.h"
 
 namespace NuServer {
 namespace {
@@ -30,7 +30,7 @@ std::shared_ptr<ServerObjectDocument> ServerObjectFactory::CreateInstance(const 
 
 std::shared_ptr<ServerObjectDocument> ServerObjectFactory::CreateByClassName(const std::string& className) {
     for (const Registration& registration : s_registrations)
-        if (TypeName(*registration.type) == className)
+        if (DottedTypeName(*registration.type) == className)
             return std::shared_ptr<ServerObjectDocument>(registration.create());
     return nullptr;
 }
