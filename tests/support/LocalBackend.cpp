@@ -25,18 +25,11 @@ void Publish(const std::filesystem::path& file, const std::string& text) {
 } // namespace
 
 LocalBackend::LocalBackend() {
-    std::string pattern = std::filesystem::temp_directory_path() / "crestrider-backend-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot make " + pattern);
-    }
-    m_directory = pattern;
     Start();
 }
 
 LocalBackend::~LocalBackend() {
     Stop();
-    std::error_code ignored;
-    remove_all(m_directory, ignored);
 }
 
 void LocalBackend::Start() {

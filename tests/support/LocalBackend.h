@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/storage/Json.h"
+#include "support/EngineTest.h"
 
 #include <filesystem>
 #include <sys/types.h>
@@ -47,6 +48,7 @@ private:
     void AddFault(const JsonTable& fault);
     JsonList ReadLog(const std::string& name) const;
 
-    std::filesystem::path m_directory;
+    ScratchFolder m_folder;
+    const std::filesystem::path m_directory = m_folder.Path();
     pid_t m_process = 0;
 };

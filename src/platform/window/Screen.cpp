@@ -8,6 +8,7 @@ int s_width = 540;
 int s_height = 960;
 int s_topInset = 0;
 int s_bottomInset = 0;
+float s_dpi = 0;
 
 } // namespace
 
@@ -24,6 +25,10 @@ Rect Screen::SafeArea() {
     return {0, static_cast<float>(s_bottomInset), static_cast<float>(s_width), static_cast<float>(height)};
 }
 
+float Screen::Dpi() {
+    return s_dpi;
+}
+
 void Screen::SetSize(int width, int height) {
     s_width = std::max(width, 1);
     s_height = std::max(height, 1);
@@ -32,4 +37,8 @@ void Screen::SetSize(int width, int height) {
 void Screen::SetInsets(int top, int bottom) {
     s_topInset = top;
     s_bottomInset = bottom;
+}
+
+void Screen::SetDpi(float dpi) {
+    s_dpi = dpi;
 }

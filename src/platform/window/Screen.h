@@ -15,5 +15,6 @@ Rect SafeArea();
 void SetSize(int width, int height);
 /// Pixels lost to a notch at the top and to a system bar at the bottom.
 void SetInsets(int top, int bottom);
+static void SetDpi(float dpi);
 
 } // namespace Screen
