@@ -1,9 +1,11 @@
 #include "platform/Engine.h"
 
+#include "platform/render/Graphics.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "platform/window/Window.h"
 
 namespace {
 
@@ -17,7 +19,9 @@ void RunPhysicsSteps(World& world) {
 
 } // namespace
 
-void Engine::RegisterComponents() {}
+void Engine::RegisterComponents() {
+    Graphics::RegisterComponents();
+}
 
 void Engine::RunFrame(float realDelta) {
     World& world = World::Get();
@@ -30,6 +34,7 @@ void Engine::RunFrame(float realDelta) {
     RunningRoutine::ResumeAll(Wait::Phase::Frame);
 
     world.RunLateFrame();
+    Window::Present();
 
     RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
     world.EndFrame();

@@ -1,11 +1,11 @@
 #include "platform/render/QuadList.h"
 
 void QuadList::Add(const std::array<QuadCorner, 4>& corners, const QuadStyle& style) {
-    if (m_batches.empty() || m_batches.back().texture != style.texture || m_batches.back().clip != style.clip)
-        m_batches.push_back({style.texture, style.clip});
+    if (m_batches.empty() || m_batches.back().texture != style.texture)
+        m_batches.push_back({style.texture});
     ++m_batches.back().quadCount;
     for (const QuadCorner& corner : corners)
-        m_vertices.push_back({corner, style.edge, style.softness});
+        m_vertices.push_back({corner, style.edge});
 }
 
 void QuadList::AddPicture(Vector3 centre, Vector3 right, Vector3 up, Color color, const QuadStyle& style) {

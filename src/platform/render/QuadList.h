@@ -2,11 +2,9 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Texture.h"
@@ -24,25 +22,19 @@ struct QuadStyle {
     std::shared_ptr<Texture> texture;
     /// The distance-field value at which the shape ends; lower values make it fatter.
     float edge = 0.5f;
-    /// Distance-field values over which the edge fades, on top of the pixel that smooths it.
-    float softness = 0;
-    /// Screen quads only: nothing is drawn outside these pixels.
-    std::optional<Rect> clip;
 };
 
-/// Blended quads, drawn in the order added and from both sides. Neighbours that share a picture and a
-/// clip cost one draw call.
+/// Blended quads, drawn in the order added and from both sides. Neighbours that share a picture
+/// cost one draw call.
 class QuadList {
 public:
     struct Vertex {
         QuadCorner corner;
         float edge;
-        float softness;
     };
     /// A run of quads that is drawn in one call.
     struct Batch {
         std::shared_ptr<Texture> texture;
-        std::optional<Rect> clip;
         int quadCount = 0;
     };
 

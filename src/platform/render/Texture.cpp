@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 #include "platform/storage/Resources.h"
@@ -34,17 +33,11 @@ Texture::Texture(int width, int height, Format format)
     : m_width(width), m_height(height), m_format(format),
       m_pixels(static_cast<size_t>(width) * height * BytesPerPixel()) {}
 
-std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
-    static std::map<std::string, std::shared_ptr<Texture>> s_loaded;
-    auto& texture = s_loaded[Resources::Key(resourcePath)];
-    if (texture)
-        return texture;
-    const auto bytes = Resources::Read(resourcePath);
-    if (!bytes)
-        throw AssetError("no picture named '" + resourcePath + "'");
-    texture = Decode(*bytes);
+std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+    const auto bytes = Resources::Read(name);
+    auto texture = bytes ? Decode(*bytes) : nullptr;
     if (!texture)
-        throw AssetError("the picture '" + resourcePath + "' cannot be decoded");
+        throw AssetError(std::string(name) + (bytes ? ": the picture cannot be decoded" : ": no such picture"));
     return texture;
 }
 

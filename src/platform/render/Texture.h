@@ -18,9 +18,8 @@ public:
     /// A picture whose every byte is zero.
     Texture(int width, int height, Format format = Format::RGBA);
 
-    /// The PNG, JPEG or SVG resource at an extension-less path, decoded once and shared.
-    /// Throws when it is missing or cannot be decoded.
-    static std::shared_ptr<Texture> Load(const std::string& resourcePath);
+    /// Decodes a PNG, JPEG or SVG resource afresh; `LoadAsset<Texture>` shares it. Throws `AssetError`.
+    static std::shared_ptr<Texture> Load(std::string_view name);
     /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 

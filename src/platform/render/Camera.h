@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/render/View.h"
+#include "platform/scene/Component.h"
+
+/// A perspective camera that looks along its object's +z. Screen points are pixels and viewport points run
+/// 0..1, both from the bottom left; their z is the distance ahead of the camera, negative behind it.
+class Camera : public Component {
+public:
+    static void Describe(Fields<Camera>& fields);
+
+    /// The one that is drawn: of those active and enabled, the last to become so.
+    static Handle<Camera> Main();
+
+    /// Degrees from the bottom of the picture to its top.
+    float FieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
+    /// Shows where there is no sky.
+    Color BackgroundColor() const { return m_backgroundColor; }
+    void SetBackgroundColor(Color color) { m_backgroundColor = color; }
+    /// The share of the screen that it fills.
+    Rect Viewport() const { return m_viewport; }
+    void SetViewport(Rect viewport) { m_viewport = viewport; }
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+    /// What it sees from its interpolated pose. For drawing, and for what must stick to something drawn.
+    View DrawView() const { return ViewFrom(Object().DrawTransform()); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    View ViewFrom(const Affine& pose) const;
+
+    float m_fieldOfView = 60;
+    float m_nearClip = 0.5f;
+    float m_farClip = 1000;
+    Color m_backgroundColor{0.72f, 0.89f, 1, 1};
+    Rect m_viewport{0, 0, 1, 1};
+    /// Becomes the scene's sky when this camera is switched on.
+    std::shared_ptr<Material> m_sky;
+};
