@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
@@ -12,6 +13,7 @@ namespace {
 void RunPhysicsSteps(World& world) {
     while (Time::BeginStep()) {
         world.RunPhysicsStep();
+        Physics::Step(Time::Delta());
         RunningRoutine::ResumeAll(Wait::Phase::PhysicsStep);
         Time::EndStep();
     }
@@ -20,6 +22,7 @@ void RunPhysicsSteps(World& world) {
 } // namespace
 
 void Engine::RegisterComponents() {
+    Physics::RegisterComponents();
     Graphics::RegisterComponents();
 }
 
