@@ -5,6 +5,7 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     bullet
     freetype2
     glesv2
+    icu-i18n
     libcrypto
     libcurl
     nlohmann_json

@@ -1,11 +1,14 @@
 #include "platform/Engine.h"
 
 #include "platform/physics/Physics.h"
+#include "platform/device/LifeCycle.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "platform/sdk/StandIn.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -27,8 +30,14 @@ void Engine::RegisterComponents() {
 }
 
 void Engine::RunFrame(float realDelta) {
+    LifeCycle::Deliver();
+    if (LifeCycle::IsPaused())
+        return HttpClient::Advance(); // What was sent on the way into the background still goes out.
+
     World& world = World::Get();
     Time::BeginFrame(realDelta);
+    HttpClient::Poll();
+    StandIn::Poll();
     Scenes::LoadPending();
 
     world.RunStarts();

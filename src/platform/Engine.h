@@ -7,6 +7,7 @@ namespace Engine {
 void RegisterComponents();
 
 /// Runs one frame that is `realDelta` seconds after the last. Whoever calls this drives the clock.
+/// While the app is paused, and after it has quit, the clock stands and nothing runs.
 void RunFrame(float realDelta);
 
 } // namespace Engine

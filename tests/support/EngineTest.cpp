@@ -8,20 +8,7 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "crestrider-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a scratch folder");
-    m_path = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
 
 EngineTest::EngineTest() : m_expectedExceptions(Log::ExceptionCount()) {
     Engine::RegisterComponents();
@@ -43,9 +30,8 @@ void EngineTest::RunSeconds(float realSeconds) {
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float realSeconds) {
-    const double end = Time::RealNow() + realSeconds;
-    while (!condition()) {
-        if (Time::RealNow() >= end)
+    for (int framesLeft = Math::RoundToInt(realSeconds / FRAME); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
             return false;
         RunFrames();
     }

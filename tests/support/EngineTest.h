@@ -1,24 +1,12 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <string>
-
-/// A new folder that is removed with this object.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 /// The engine without a window, on the hand-driven clock. Fails the test if any callback threw.
 class EngineTest : public testing::Test {

@@ -14,7 +14,7 @@ void RequestQuit();
 /// Makes SIGTERM and SIGINT ask for the end of the run.
 void WatchSignals();
 
-/// Delivers the notices due. The main loop calls it.
+/// Delivers the notices due. The frame calls it.
 void Deliver();
 
 /// Whether the last notice delivered was a pause. Time and sound stand while it is.

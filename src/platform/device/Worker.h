@@ -2,7 +2,7 @@
 
 #include <functional>
 
-/// One-off threads. A task may touch nothing of the scene.
+/// One-off threads, started and awaited by the main thread. A task may touch nothing of the scene.
 namespace Worker {
 
 /// Runs the task on a thread of its own. An exception that escapes it is logged.

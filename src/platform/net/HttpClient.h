@@ -16,7 +16,7 @@ struct HttpRequest {
     std::string body = {};
 };
 
-/// The state of one exchange. It changes only at the start of a frame, or by `HttpClient::Abort`.
+/// The state of one exchange. It changes only between frames, or by `HttpClient::Abort`.
 struct HttpTransfer {
     bool isDone = false;
     /// The answer's status code; 0 until done, and after any transport failure.
@@ -45,8 +45,14 @@ std::shared_ptr<const HttpTransfer> Send(HttpRequest request, Completion onDone 
 /// Ends a running exchange at once as a transport failure, without its completion.
 void Abort(const HttpTransfer& transfer);
 
-/// Whether any exchange is still running.
+/// Whether any exchange is still running or waiting for its completion.
 bool IsBusy();
+
+/// Moves the running exchanges along without running completions, as in the background.
+void Advance();
+
+/// Blocks until every exchange has ended, so that a hand-driven clock does not outrun the network.
+void WaitForAll();
 
 /// Moves the running exchanges along and runs the completions due. The frame calls it.
 void Poll();

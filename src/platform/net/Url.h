@@ -11,4 +11,7 @@ std::string Escape(std::string_view text);
 /// The host that an absolute address names, without its port; empty when the text is no such address.
 std::string Host(const std::string& url);
 
+/// Whether the address names this machine itself.
+bool IsLoopback(const std::string& url);
+
 } // namespace Url

@@ -16,4 +16,7 @@ void Append(std::string& text, char32_t codePoint);
 /// The text without its leading byte-order mark, if it has one.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
+/// The text with "?" for each character beyond ASCII.
+std::string ToAscii(std::string_view text);
+
 } // namespace Utf8

@@ -1,0 +1,88 @@
+#include "app/Bootstrap.h"
+
+#include "core/debug/Debugger.h"
+#include "core/facade/CoreAccess.h"
+#include "platform/content/Fields.h"
+
+namespace NuCore {
+
+namespace {
+
+/// A module that needs the engine's callbacks, on a lasting object of its own.
+template <class Module>
+Handle<Module> CreateLasting(const char* name) {
+    const Handle<SceneObject> object = SceneObject::Create(name);
+    object->KeepAcrossLoads();
+    return object->AddComponent<Module>();
+}
+
+} // namespace
+
+void Bootstrap::Describe(Fields<Bootstrap>& fields) {
+    fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
+}
+
+void Bootstrap::OnCreate() {
+    if (s_instance)
+        return Object().DestroyNow();
+    s_instance = this;
+    Object().KeepAcrossLoads();
+    Build();
+}
+
+/// While it is being set up, a module may use only the groups registered before it.
+void Bootstrap::Build() {
+    InitDebugger();
+    InitCore();
+
+    InitLocalPushNotification();
+
+    InitSceneExecutionOrder();
+}
+
+void Bootstrap::InitDebugger() {
+    Debugging::Debugger::Init();
+}
+
+void Bootstrap::InitCore() {
+    InitSaveData();
+    InitAppDelegateLoudspeaker();
+    InitDeviceSettingsManager();
+    InitNetworkManager();
+    m_localPushNotification = std::make_unique<Utils::LocalPushNotification>();
+    Darivezu::InitialiseCoreUmbrella(*m_saveDataManager, *m_useStatsManager, m_deviceSettingsManager,
+                                     *m_localPushNotification, nullptr, *m_networkSettingsManager, nullptr);
+}
+
+void Bootstrap::InitSaveData() {
+    m_saveDataManager = std::make_unique<SaveData::SaveDataManager>();
+    m_saveDataManager->Initialise(m_saveDataInterface.Get());
+    m_useStatsManager = std::make_unique<Stats::UseStatsManager>();
+    m_useStatsManager->Initialise(*m_saveDataManager);
+}
+
+void Bootstrap::InitAppDelegateLoudspeaker() {
+    m_appDelegateLoudspeaker = CreateLasting<Utils::AppDelegateLoudspeaker>("AppDelegateLoudspeaker");
+    m_appDelegateLoudspeaker->SetReadyForMessages();
+    Utils::AppDelegateLoudspeaker::ReceivedMemoryWarning.Add(this, &Bootstrap::HandleRecievedMemoryWarning);
+}
+
+void Bootstrap::InitDeviceSettingsManager() {
+    m_deviceSettingsManager = CreateLasting<Utils::DeviceSettingsManager>("DeviceSettingsManager");
+}
+
+void Bootstrap::InitNetworkManager() {
+    m_networkSettingsManager = std::make_unique<Network::NetworkSettingsManager>();
+}
+
+void Bootstrap::InitLocalPushNotification() {
+    m_localPushNotification->Initialise();
+}
+
+void Bootstrap::InitSceneExecutionOrder() {
+    for (const Handle<SceneObject>& object : m_sceneExecutionOrder)
+        object->SetActive(true);
+}
+
+} // namespace NuCore

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/platform/AppDelegateLoudspeaker.h"
+#include "core/platform/DeviceSettingsManager.h"
+#include "core/platform/LocalPushNotification.h"
+#include "core/platform/NetworkSettingsManager.h"
+#include "core/save/SaveDataInterface.h"
+#include "core/stats/UseStatsManager.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace NuCore {
+
+/// The root of the first scene. It builds every module of the framework once, in a fixed order, registers each with
+/// `Darivezu`, and afterwards passes the app's life cycle on to them. No module refers back to it.
+class Bootstrap : public Component {
+public:
+    static void Describe(Fields<Bootstrap>& fields);
+
+    void OnPause(bool pause) override;
+    void OnQuit() override;
+    bool HearsLifeCycleLast() const override { return true; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void Build();
+    void InitDebugger();
+    void InitCore();
+    void InitSaveData();
+    void InitAppDelegateLoudspeaker();
+    void InitDeviceSettingsManager();
+    void InitNetworkManager();
+    void InitLocalPushNotification();
+    void InitSceneExecutionOrder();
+
+    void AskAndroidPermissions();
+    void HandleRecievedMemoryWarning();
+
+    static inline Handle<Bootstrap> s_instance;
+
+    // The scene's hooks.
+    Handle<Interface::SaveDataInterface> m_saveDataInterface;
+    /// The game's own managers, switched on in this order once the framework stands.
+    std::vector<Handle<SceneObject>> m_sceneExecutionOrder;
+
+    // The modules. One is absent when an exception ended the build before its step.
+    std::unique_ptr<SaveData::SaveDataManager> m_saveDataManager;
+    std::unique_ptr<Stats::UseStatsManager> m_useStatsManager;
+    Handle<Utils::AppDelegateLoudspeaker> m_appDelegateLoudspeaker;
+    Handle<Utils::DeviceSettingsManager> m_deviceSettingsManager;
+    std::unique_ptr<Utils::LocalPushNotification> m_localPushNotification;
+    std::unique_ptr<Network::NetworkSettingsManager> m_networkSettingsManager;
+};
+
+} // namespace NuCore

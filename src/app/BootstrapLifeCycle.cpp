@@ -1,0 +1,51 @@
+#include "app/Bootstrap.h"
+
+#include "core/events/CoreEvents.h"
+#include "platform/content/Assets.h"
+#include "platform/sdk/Permissions.h"
+#include "platform/storage/Preferences.h"
+
+namespace NuCore {
+
+using Events::CoreEvents;
+
+void Bootstrap::OnStart() {
+    AskAndroidPermissions();
+}
+
+void Bootstrap::AskAndroidPermissions() {
+    constexpr const char* ASKED_KEY = "permissions_asked";
+    if (Preferences::GetInt(ASKED_KEY) != 0 || m_deviceSettingsManager->Settings().HasStoragePermission())
+        return;
+    Preferences::SetInt(ASKED_KEY, 1);
+    if (!Permissions::IsGranted(Permissions::WRITE_EXTERNAL_STORAGE))
+        Permissions::Request(Permissions::WRITE_EXTERNAL_STORAGE);
+}
+
+/// Statistics and analytics come before the save, so that what they note on a pause reaches the disk.
+void Bootstrap::OnPause(bool pause) {
+    CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
+    if (m_useStatsManager)
+        m_useStatsManager->DoOnApplicationPause(pause);
+
+    if (m_saveDataManager)
+        m_saveDataManager->DoOnApplicationPause(pause);
+
+    if (m_localPushNotification)
+        m_localPushNotification->DoOnApplicationPause(pause);
+    CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause);
+}
+
+void Bootstrap::OnQuit() {
+    CoreEvents::SendHighPriorityOnApplicationQuitEvent();
+    if (m_saveDataManager)
+        m_saveDataManager->DoOnApplicationQuit();
+
+    CoreEvents::SendLowPriorityOnApplicationQuitEvent();
+}
+
+void Bootstrap::HandleRecievedMemoryWarning() {
+    Assets::UnloadUnused();
+}
+
+} // namespace NuCore

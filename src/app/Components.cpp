@@ -1,0 +1,15 @@
+#include "app/Components.h"
+
+#include "app/Bootstrap.h"
+#include "platform/Engine.h"
+#include "platform/content/ComponentTypes.h"
+
+// Each is defined in its module's `<Module>Components.cpp`.
+void RegisterCoreComponents();
+
+void RegisterAllComponents() {
+    Engine::RegisterComponents();
+    RegisterCoreComponents();
+
+    ComponentTypes::Register<NuCore::Bootstrap>();
+}

@@ -1,0 +1,86 @@
+#include "core/facade/CoreAccess.h"
+
+#include "core/platform/DeviceSettingsManager.h"
+#include "core/platform/LocalPushNotification.h"
+#include "core/platform/NetworkSettingsManager.h"
+
+namespace NuCore {
+
+Darivezu::CoreAccess::CoreAccess(SaveData::SaveDataManager& saveDataManager, Stats::UseStatsManager& useStatsManager,
+               Handle<Utils::DeviceSettingsManager> deviceSettingsManager,
+               Utils::LocalPushNotification& localPushNotification, UI::CoreUI* coreUI,
+               Network::NetworkSettingsManager& networkSettingsManager, Handle<Input::NuInputController> inputController)
+    : m_saveDataManager(saveDataManager), m_useStatsManager(useStatsManager), m_deviceSettingsManager(deviceSettingsManager),
+      m_localPushNotification(localPushNotification), m_coreUI(coreUI), m_networkSettingsManager(networkSettingsManager),
+      m_inputController(inputController) {}
+
+int Darivezu::CoreAccess::GetInt(const std::string& bucketKey, int defaultValue, const std::string& subKey) const {
+    return m_saveDataManager.GetInt(bucketKey, subKey, defaultValue);
+}
+
+int64_t Darivezu::CoreAccess::GetLong(const std::string& bucketKey, int64_t defaultValue, const std::string& subKey) const {
+    return m_saveDataManager.GetLong(bucketKey, subKey, defaultValue);
+}
+
+float Darivezu::CoreAccess::GetFloat(const std::string& bucketKey, float defaultValue, const std::string& subKey) const {
+    return m_saveDataManager.GetFloat(bucketKey, subKey, defaultValue);
+}
+
+bool Darivezu::CoreAccess::GetBool(const std::string& bucketKey, bool defaultValue, const std::string& subKey) const {
+    return m_saveDataManager.GetBool(bucketKey, subKey, defaultValue);
+}
+
+std::string Darivezu::CoreAccess::GetString(const std::string& bucketKey, const std::string& defaultValue, const std::string& subKey) const {
+    return m_saveDataManager.GetString(bucketKey, subKey, defaultValue);
+}
+
+void Darivezu::CoreAccess::SetInt(const std::string& bucketKey, int value, const std::string& subKey) {
+    m_saveDataManager.SetInt(bucketKey, subKey, value);
+}
+
+void Darivezu::CoreAccess::SetLong(const std::string& bucketKey, int64_t value, const std::string& subKey) {
+    m_saveDataManager.SetLong(bucketKey, subKey, value);
+}
+
+void Darivezu::CoreAccess::SetFloat(const std::string& bucketKey, float value, const std::string& subKey) {
+    m_saveDataManager.SetFloat(bucketKey, subKey, value);
+}
+
+void Darivezu::CoreAccess::SetBool(const std::string& bucketKey, bool value, const std::string& subKey) {
+    m_saveDataManager.SetBool(bucketKey, subKey, value);
+}
+
+void Darivezu::CoreAccess::SetString(const std::string& bucketKey, const std::string& value, const std::string& subKey) {
+    m_saveDataManager.SetString(bucketKey, subKey, value);
+}
+
+void Darivezu::CoreAccess::DeleteKey(const std::string& bucketKey, const std::string& subKey) {
+    m_saveDataManager.DeleteKey(bucketKey, subKey);
+}
+
+void Darivezu::CoreAccess::SaveBucketData() {
+    m_saveDataManager.Save();
+}
+
+std::string Darivezu::CoreAccess::DeviceGetLanguageCode() const {
+    return m_deviceSettingsManager ? m_deviceSettingsManager->Settings().GetLanguageCode() : "";
+}
+
+std::string Darivezu::CoreAccess::DeviceGetRegion() const {
+    return m_deviceSettingsManager ? m_deviceSettingsManager->Settings().GetRegion() : "";
+}
+
+void Darivezu::CoreAccess::CreateLocalPushNotification(int64_t inMilisecons, const std::string& title,
+                                                       const std::string& messageBody, const std::string& cancelKey) {
+    m_localPushNotification.SendLocalPushNotification(inMilisecons, title, messageBody, cancelKey);
+}
+
+bool Darivezu::CoreAccess::CheckForConnectionToPlay(std::function<void()> closedCallback) {
+    return m_networkSettingsManager.CheckCanPlay(std::move(closedCallback));
+}
+
+bool Darivezu::CoreAccess::IsAirplaneMode() const {
+    return m_networkSettingsManager.Settings().IsAirplaneMode();
+}
+
+} // namespace NuCore

@@ -1,0 +1,74 @@
+#include "core/facade/Nuvora.h"
+
+#include "core/facade/CoreAccess.h"
+#include "core/stats/UseStatsManager.h"
+
+bool Nuvora::CheckCanPlay(std::function<void()> closeCallback) {
+    return Darivezu::Core()->CheckForConnectionToPlay(std::move(closeCallback));
+}
+
+bool Nuvora::IsInAirplaneMode() {
+    return Darivezu::Core()->IsAirplaneMode();
+}
+
+std::string Nuvora::GetLocalisedText(const std::string& key, const std::vector<FormatArgument>& formatting) {
+    return Format(GetLocalisedText(key), formatting);
+}
+
+void Nuvora::RecordNewPlay() {
+    Darivezu::Core()->GetUseStats()->RecordANewPlay();
+}
+
+void Nuvora::ShowPopUpInfo(std::function<void()> closedCallback, const std::string& overrideBodyText) {
+    Darivezu::Core()->ShowPopUpInfo(std::move(closedCallback), overrideBodyText);
+}
+
+void Nuvora::Save() {
+    Darivezu::Core()->SaveBucketData();
+}
+
+int Nuvora::GetInt(const std::string& bucketKey, int defaultValue, const std::string& subKey) {
+    return Darivezu::Core()->GetInt(bucketKey, defaultValue, subKey);
+}
+
+int64_t Nuvora::GetLong(const std::string& bucketKey, int64_t defaultValue, const std::string& subKey) {
+    return Darivezu::Core()->GetLong(bucketKey, defaultValue, subKey);
+}
+
+float Nuvora::GetFloat(const std::string& bucketKey, float defaultValue, const std::string& subKey) {
+    return Darivezu::Core()->GetFloat(bucketKey, defaultValue, subKey);
+}
+
+bool Nuvora::GetBool(const std::string& bucketKey, bool defaultValue, const std::string& subKey) {
+    return Darivezu::Core()->GetBool(bucketKey, defaultValue, subKey);
+}
+
+std::string Nuvora::GetString(const std::string& bucketKey, const std::string& defaultValue, const std::string& subKey) {
+    return Darivezu::Core()->GetString(bucketKey, defaultValue, subKey);
+}
+
+void Nuvora::SetInt(const std::string& bucketKey, int value, const std::string& subKey) {
+    Darivezu::Core()->SetInt(bucketKey, value, subKey);
+}
+
+void Nuvora::SetLong(const std::string& bucketKey, int64_t value, const std::string& subKey) {
+    Darivezu::Core()->SetLong(bucketKey, value, subKey);
+}
+
+void Nuvora::SetFloat(const std::string& bucketKey, float value, const std::string& subKey) {
+    Darivezu::Core()->SetFloat(bucketKey, value, subKey);
+}
+
+void Nuvora::SetBool(const std::string& bucketKey, bool value, const std::string& subKey) {
+    Darivezu::Core()->SetBool(bucketKey, value, subKey);
+}
+
+void Nuvora::SetString(const std::string& bucketKey, const std::string& value, const std::string& subKey) {
+    Darivezu::Core()->SetString(bucketKey, value, subKey);
+}
+
+int Nuvora::IncrementAndSetInt(const std::string& bucketKey, const std::string& subKey, int increment) {
+    const int sum = GetInt(bucketKey, 0, subKey) + increment;
+    SetInt(bucketKey, sum, subKey);
+    return sum;
+}

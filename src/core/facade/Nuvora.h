@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/math/Format.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Short calls for the services that the game uses most. Each goes through `Darivezu`, and throws when its
+/// group is not registered yet.
+class Nuvora {
+public:
+    /// Whether play may start. If not, a pop-up asks for a connection, and the callback runs when it closes.
+    static bool CheckCanPlay(std::function<void()> closeCallback = {});
+    static bool IsInAirplaneMode();
+
+    static std::string GetLocalisedText(const std::string& key);
+    /// The text with its "{0}", "{1}" and so on filled in.
+    static std::string GetLocalisedText(const std::string& key, const std::vector<FormatArgument>& formatting);
+
+    static void RecordNewPlay();
+
+    /// Opens the info pop-up; an empty text keeps its own.
+    static void ShowPopUpInfo(std::function<void()> closedCallback = {}, const std::string& overrideBodyText = "");
+
+    /// Writes every changed save bucket to disk.
+    static void Save();
+
+    /// The save store. `bucketKey` is an item key that some bucket registers.
+    static int GetInt(const std::string& bucketKey, int defaultValue = 0, const std::string& subKey = "");
+    static int64_t GetLong(const std::string& bucketKey, int64_t defaultValue = 0, const std::string& subKey = "");
+    static float GetFloat(const std::string& bucketKey, float defaultValue = 0, const std::string& subKey = "");
+    static bool GetBool(const std::string& bucketKey, bool defaultValue = false, const std::string& subKey = "");
+    static std::string GetString(const std::string& bucketKey, const std::string& defaultValue = "",
+                                 const std::string& subKey = "");
+    static void SetInt(const std::string& bucketKey, int value, const std::string& subKey = "");
+    static void SetLong(const std::string& bucketKey, int64_t value, const std::string& subKey = "");
+    static void SetFloat(const std::string& bucketKey, float value, const std::string& subKey = "");
+    static void SetBool(const std::string& bucketKey, bool value, const std::string& subKey = "");
+    static void SetString(const std::string& bucketKey, const std::string& value, const std::string& subKey = "");
+    /// Adds to a saved integer, and returns the sum.
+    static int IncrementAndSetInt(const std::string& bucketKey, const std::string& subKey = "", int increment = 1);
+};

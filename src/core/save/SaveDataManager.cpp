@@ -1,0 +1,190 @@
+#include "core/save/SaveDataManager.h"
+
+#include "core/save/Buckets.h"
+#include "platform/math/Format.h"
+#include "platform/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace NuCore::SaveData {
+
+namespace {
+
+template <typename... Buckets>
+void AddEach(SaveDataManager& manager) {
+    (manager.AddBucket(std::make_unique<Buckets>(), false), ...);
+}
+
+} // namespace
+
+void SaveDataManager::Initialise(IDelegate* del) {
+    m_delegate = del;
+    CreateBuckets();
+    CreateBucketDictionary();
+    LoadFromDisk();
+}
+
+void SaveDataManager::CreateBuckets() {
+    AddEach<BucketDevice, BucketUseStats, BucketDebug, BucketAds, BucketGDPR, BucketProducts, BucketSpecialOffer,
+            BucketCrossPromotion, BucketAudio, BucketRating, BucketHaptic, BucketClientAB,
+            BucketAnalyticsProviderLocalStorage, BucketAnalytics>(*this);
+    BucketList projectBuckets;
+    if (m_delegate)
+        m_delegate->CreateProjectBuckets(projectBuckets);
+    for (auto& bucket : projectBuckets)
+        AddBucket(std::move(bucket), false);
+}
+
+void SaveDataManager::AddBucket(std::unique_ptr<BucketBase> bucket, bool allowReplaceBucket) {
+    const auto old = std::find_if(m_buckets.begin(), m_buckets.end(),
+                                  [&](const auto& listed) { return listed->GetBucketKey() == bucket->GetBucketKey(); });
+    if (old != m_buckets.end()) {
+        if (!allowReplaceBucket)
+            return;
+        std::erase_if(m_keyBucketDict, [&](const auto& entry) { return entry.second == old->get(); });
+        m_buckets.erase(old);
+    }
+    m_buckets.push_back(std::move(bucket));
+}
+
+void SaveDataManager::CreateBucketDictionary() {
+    m_keyBucketDict.clear();
+    for (const auto& bucket : m_buckets)
+        bucket->AddKeys(m_keyBucketDict);
+}
+
+void SaveDataManager::LoadFromDisk() {
+    for (const auto& bucket : m_buckets)
+        bucket->LoadFromDisk();
+    TransferAnyDataBetweenBuckets();
+    RemoveAnyOldKeys();
+}
+
+void SaveDataManager::TransferAnyDataBetweenBuckets() {
+    for (const auto& bucket : m_buckets)
+        bucket->TransferAnyKeysToAnotherBucket();
+}
+
+void SaveDataManager::RemoveAnyOldKeys() {
+    for (const auto& bucket : m_buckets)
+        bucket->RemoveAnyOldKeys();
+}
+
+std::string SaveDataManager::CutLegacyKey(const std::string& fullKey) const {
+    for (const auto& bucket : m_buckets) {
+        if (std::string key = bucket->CutLegacyKey(fullKey); !key.empty())
+            return key;
+    }
+    return fullKey;
+}
+
+BucketBase* SaveDataManager::GetBucketForKey(const std::string& paramKey) const {
+    const auto found = m_keyBucketDict.find(paramKey);
+    return found == m_keyBucketDict.end() ? nullptr : found->second;
+}
+
+BucketBase& SaveDataManager::RegisteredBucket(const std::string& key) const {
+    BucketBase* bucket = GetBucketForKey(key);
+    if (!bucket)
+        throw std::invalid_argument(fmt::format("No save bucket registers the key \"{}\"", key));
+    return *bucket;
+}
+
+const Json* SaveDataManager::HeldValue(const std::string& key, const std::string& subKey) const {
+    const BucketBase* bucket = GetBucketForKey(key);
+    return bucket ? bucket->GetValue(key + subKey) : nullptr;
+}
+
+int SaveDataManager::GetInt(const std::string& key, const std::string& subKey, int defaultValue) const {
+    if (const Json* value = HeldValue(key, subKey)) {
+        if (!value->IsInteger())
+            throw JsonError(fmt::format("The saved value \"{}{}\" is no integer", key, subKey));
+        return value->AsInt();
+    }
+    return GetBucketForKey(key) ? Preferences::GetInt(key, defaultValue) : defaultValue;
+}
+
+bool SaveDataManager::GetBool(const std::string& key, const std::string& subKey, bool defaultValue) const {
+    return GetInt(key, subKey, defaultValue ? 1 : 0) == 1;
+}
+
+float SaveDataManager::GetFloat(const std::string& key, const std::string& subKey, float defaultValue) const {
+    // A null is what NaN and the infinities were saved as.
+    if (const Json* value = HeldValue(key, subKey))
+        return value->IsNull() ? defaultValue : value->AsFloat();
+    return GetBucketForKey(key) ? Preferences::GetFloat(key, defaultValue) : defaultValue;
+}
+
+std::string SaveDataManager::GetString(const std::string& key, const std::string& subKey,
+                                       const std::string& defaultValue) const {
+    if (const Json* value = HeldValue(key, subKey))
+        return value->IsNull() ? "" : value->AsString();
+    return GetBucketForKey(key) ? Preferences::GetString(key, defaultValue) : defaultValue;
+}
+
+int64_t SaveDataManager::GetLong(const std::string& key, const std::string& subKey, int64_t defaultValue) const {
+    const Json* value = HeldValue(key, subKey);
+    return value && value->IsString() ? ParseInt64(value->AsString()).value_or(0) : defaultValue;
+}
+
+void SaveDataManager::SetValue(const std::string& key, const std::string& subKey, Json value) {
+    RegisteredBucket(key).SetValue(key + subKey, std::move(value));
+}
+
+void SaveDataManager::SetInt(const std::string& key, const std::string& subKey, int value) {
+    SetValue(key, subKey, value);
+}
+
+void SaveDataManager::SetBool(const std::string& key, const std::string& subKey, bool value) {
+    SetValue(key, subKey, value ? 1 : 0);
+}
+
+void SaveDataManager::SetFloat(const std::string& key, const std::string& subKey, float value) {
+    SetValue(key, subKey, value);
+}
+
+void SaveDataManager::SetString(const std::string& key, const std::string& subKey, const std::string& value) {
+    SetValue(key, subKey, value);
+}
+
+void SaveDataManager::SetLong(const std::string& key, const std::string& subKey, int64_t value) {
+    SetValue(key, subKey, std::to_string(value));
+}
+
+void SaveDataManager::DeleteKey(const std::string& key, const std::string& subKey) {
+    RegisteredBucket(key).DeleteKey(key + subKey);
+}
+
+void SaveDataManager::DeleteKey(const std::string& key) {
+    DeleteKey(key, "");
+    Preferences::DeleteKey(key);
+}
+
+void SaveDataManager::DeleteAll() {
+    for (const auto& bucket : m_buckets)
+        bucket->DeleteAll();
+}
+
+void SaveDataManager::SaveToDisk() {
+    for (const auto& bucket : m_buckets)
+        bucket->SaveToDisk();
+}
+
+void SaveDataManager::Save() {
+    SaveToDisk();
+    Preferences::Save();
+}
+
+void SaveDataManager::DoOnApplicationPause(bool pause) {
+    if (pause)
+        Save();
+}
+
+void SaveDataManager::DoOnApplicationQuit() {
+    Save();
+}
+
+} // namespace NuCore::SaveData

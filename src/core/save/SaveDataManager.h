@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/save/BucketBase.h"
+#include "core/save/SavedCollections.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NuCore::SaveData {
+
+using BucketList = std::vector<std::unique_ptr<BucketBase>>;
+
+/// The save store. A value is addressed by an item key, which picks the bucket, and a sub-key, which is appended to
+/// it. Changes stay in memory until a save.
+///
+/// Reading a key that no bucket registers gives the default; writing or deleting one throws. Reading a value with
+/// another type's operation throws `JsonError`, except that the float read takes any number.
+class SaveDataManager {
+public:
+    struct IDelegate {
+        virtual ~IDelegate() = default;
+        /// Appends the game's own buckets.
+        virtual void CreateProjectBuckets(BucketList& bucketsToAdd) = 0;
+    };
+
+    virtual ~SaveDataManager() = default;
+
+    /// Builds the registry and loads every bucket. The hook may be null.
+    void Initialise(IDelegate* del);
+
+    /// These fall back on the preferences entry of the bare key, where older builds kept their values.
+    int GetInt(const std::string& key, const std::string& subKey, int defaultValue) const;
+    bool GetBool(const std::string& key, const std::string& subKey, bool defaultValue) const;
+    float GetFloat(const std::string& key, const std::string& subKey, float defaultValue) const;
+    std::string GetString(const std::string& key, const std::string& subKey, const std::string& defaultValue) const;
+    /// Held text that is no number reads as 0.
+    int64_t GetLong(const std::string& key, const std::string& subKey, int64_t defaultValue) const;
+
+    void SetValue(const std::string& key, const std::string& subKey, Json value);
+    void SetInt(const std::string& key, const std::string& subKey, int value);
+    void SetBool(const std::string& key, const std::string& subKey, bool value);
+    void SetFloat(const std::string& key, const std::string& subKey, float value);
+    void SetString(const std::string& key, const std::string& subKey, const std::string& value);
+    /// Held as decimal text, because a JSON number keeps only 15 digits.
+    void SetLong(const std::string& key, const std::string& subKey, int64_t value);
+
+    /// The saved list; empty on any failure.
+    template <typename T>
+    std::vector<T> GetList(const std::string& key, const std::string& subKey) const {
+        try {
+            return ListSaveHolder<T>::Read(GetString(key, subKey, ""));
+        } catch (const JsonError&) {
+            return {};
+        }
+    }
+
+    /// Does nothing for a key that is not registered.
+    template <typename T>
+    void SetList(const std::string& key, const std::string& subKey, const std::vector<T>& list) {
+        if (GetBucketForKey(key))
+            SetString(key, subKey, ListSaveHolder<T>::Write(list));
+    }
+
+    /// The saved dictionary, or as much of it as can be read.
+    template <typename K, typename V>
+    std::map<K, V> GetDictionary(const std::string& key, const std::string& subKey) const {
+        std::map<K, V> dictionary;
+        try {
+            TemplateDictionary<K, V>::Read(GetString(key, subKey, ""), dictionary);
+            return dictionary;
+        } catch (const JsonError&) {
+            return dictionary;
+        }
+    }
+
+    /// Does nothing for a key that is not registered.
+    template <typename K, typename V>
+    void SetDictionary(const std::string& key, const std::string& subKey, const std::map<K, V>& dictionary) {
+        if (GetBucketForKey(key))
+            SetString(key, subKey, TemplateDictionary<K, V>::Write(dictionary));
+    }
+
+    void DeleteKey(const std::string& key, const std::string& subKey);
+    /// Deletes the bare key from its bucket and from the preferences.
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes every changed bucket into the preferences.
+    void SaveToDisk();
+    /// The same, then flushes the preferences.
+    void Save();
+    void DoOnApplicationPause(bool pause);
+    void DoOnApplicationQuit();
+
+    /// Lists a bucket. One whose bucket key is taken replaces the old one if allowed, and is dropped otherwise.
+    void AddBucket(std::unique_ptr<BucketBase> bucket, bool allowReplaceBucket);
+    /// Registers the item keys of the buckets listed.
+    void CreateBucketDictionary();
+    /// The bucket that registered the item key, or null.
+    BucketBase* GetBucketForKey(const std::string& paramKey) const;
+    void LoadFromDisk();
+    void RemoveAnyOldKeys();
+    /// The first answer that a bucket gives, or else the key unchanged.
+    std::string CutLegacyKey(const std::string& fullKey) const;
+    /// There is no default bucket in this game, so nothing has to move.
+    void MoveStuffFromDefaultBucket() {}
+
+    virtual bool WantsServerTransfer() const { return false; }
+    virtual void CreateBuckets();
+    virtual void TransferAnyDataBetweenBuckets();
+
+private:
+    BucketBase& RegisteredBucket(const std::string& key) const;
+    const Json* HeldValue(const std::string& key, const std::string& subKey) const;
+
+    IDelegate* m_delegate = nullptr;
+    KeyBucketDict m_keyBucketDict;
+    BucketList m_buckets;
+};
+
+} // namespace NuCore::SaveData

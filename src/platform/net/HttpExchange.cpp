@@ -1,0 +1,156 @@
+#include "platform/net/HttpExchange.h"
+
+#include "platform/device/Configuration.h"
+#include "platform/net/Url.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr long CONNECT_SECONDS = 15;
+constexpr long STALL_SECONDS = 30;
+constexpr long MAX_REDIRECTS = 8;
+constexpr size_t MAX_BODY_BYTES = size_t{256} << 20;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr const char* BLANKS = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+/// Whether an answer that came over HTTPS redirects to plain HTTP. libcurl's own rule knows only the first address.
+bool LeadsDownward(CURL* easy, std::string_view location) {
+    const char* scheme = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return status / 100 == 3 && scheme && Lower(scheme) == "https" && Lower(location).starts_with("http:");
+}
+
+} // namespace
+
+HttpExchange::HttpExchange(HttpRequest request, HttpClient::Completion onDone)
+    : m_request(std::move(request)), m_onDone(std::move(onDone)) {}
+
+HttpExchange::~HttpExchange() {
+    if (m_easy) {
+        curl_multi_remove_handle(m_multi, m_easy);
+        curl_easy_cleanup(m_easy);
+    }
+    curl_slist_free_all(m_headers);
+}
+
+void HttpExchange::Start(void* multi) {
+    m_multi = multi;
+    m_easy = curl_easy_init();
+    curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    SetLimits();
+    SetMessage();
+    if (const CURLMcode result = curl_multi_add_handle(m_multi, m_easy); result != CURLM_OK)
+        Fail(curl_multi_strerror(result));
+}
+
+void HttpExchange::SetLimits() {
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    if (Url::IsLoopback(m_request.url))
+        curl_easy_setopt(m_easy, CURLOPT_NOPROXY, Url::Host(m_request.url).c_str());
+    if (const std::string& caFile = Configuration::Current().caFile; !caFile.empty()) {
+        curl_easy_setopt(m_easy, CURLOPT_CAINFO, caFile.c_str());
+        curl_easy_setopt(m_easy, CURLOPT_CAPATH, nullptr);
+    }
+}
+
+void HttpExchange::SetMessage() {
+    curl_easy_setopt(m_easy, CURLOPT_URL, m_request.url.c_str());
+    if (!m_request.body.empty() || m_request.method == "POST") {
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, m_request.body.data());
+    }
+    if (m_request.method == "HEAD")
+        curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+    else if (m_request.method != "POST")
+        curl_easy_setopt(m_easy, CURLOPT_CUSTOMREQUEST, m_request.method.c_str());
+
+    for (const auto& [name, value] : m_request.headers)
+        m_headers = curl_slist_append(m_headers, fmt::format("{}: {}", name, value).c_str());
+    curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers);
+}
+
+void HttpExchange::Finish(int result) {
+    if (result != CURLE_OK)
+        return Fail(curl_easy_strerror(static_cast<CURLcode>(result)));
+
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    m_transfer->status = static_cast<int>(status);
+    m_transfer->body = std::move(m_received);
+    if (status >= 400)
+        m_transfer->error = fmt::format("HTTP status {}", status);
+    m_transfer->progress = 1;
+    m_transfer->isDone = true;
+}
+
+void HttpExchange::Fail(std::string error) {
+    if (m_easy)
+        curl_multi_remove_handle(m_multi, m_easy);
+    m_transfer->status = 0;
+    m_transfer->body.clear();
+    m_transfer->error = std::move(error);
+    m_transfer->progress = 1;
+    m_transfer->isDone = true;
+}
+
+void HttpExchange::RunCompletion() const {
+    if (m_onDone)
+        m_onDone(*m_transfer);
+}
+
+size_t HttpExchange::OnBody(char* bytes, size_t, size_t size, void* exchange) {
+    auto& self = *static_cast<HttpExchange*>(exchange);
+    if (self.m_received.size() + size > MAX_BODY_BYTES)
+        return CURL_WRITEFUNC_ERROR;
+    self.m_received.append(bytes, size);
+    self.m_transfer->downloadedBytes = self.m_received.size();
+
+    curl_off_t total = 0;
+    curl_easy_getinfo(self.m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    if (total > 0)
+        self.m_transfer->progress = static_cast<float>(self.m_received.size()) / static_cast<float>(total);
+    return size;
+}
+
+size_t HttpExchange::OnHeader(char* bytes, size_t, size_t size, void* exchange) {
+    auto& self = *static_cast<HttpExchange*>(exchange);
+    const std::string_view line(bytes, size);
+    if (line.starts_with("HTTP/")) {
+        self.m_transfer->headers.clear(); // Those so far belonged to a redirect.
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+        const std::string name = Lower(line.substr(0, colon));
+        const std::string_view value = Trim(line.substr(colon + 1));
+        if (name == "location" && LeadsDownward(self.m_easy, value))
+            return CURL_WRITEFUNC_ERROR;
+        self.m_transfer->headers[name] = value;
+    }
+    return size;
+}

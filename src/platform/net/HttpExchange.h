@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+
+struct curl_slist;
+
+/// One request as libcurl runs it. Only `HttpClient` uses this.
+class HttpExchange {
+public:
+    HttpExchange(HttpRequest request, HttpClient::Completion onDone);
+    ~HttpExchange();
+    HttpExchange(const HttpExchange&) = delete;
+    HttpExchange& operator=(const HttpExchange&) = delete;
+
+    /// Hands the request to libcurl's multi handle.
+    void Start(void* multi);
+    bool IsStarted() const { return m_easy != nullptr; }
+
+    /// Ends the exchange with libcurl's result code.
+    void Finish(int result);
+
+    /// Ends the exchange as a transport failure.
+    void Fail(std::string error);
+
+    void RunCompletion() const;
+
+    const std::shared_ptr<HttpTransfer>& Transfer() const { return m_transfer; }
+
+private:
+    void SetLimits();
+    void SetMessage();
+    static size_t OnBody(char* bytes, size_t, size_t size, void* exchange);
+    static size_t OnHeader(char* bytes, size_t, size_t size, void* exchange);
+
+    HttpRequest m_request;
+    HttpClient::Completion m_onDone;
+    std::shared_ptr<HttpTransfer> m_transfer = std::make_shared<HttpTransfer>();
+    std::string m_received;
+    void* m_multi = nullptr;
+    void* m_easy = nullptr;
+    curl_slist* m_headers = nullptr;
+};

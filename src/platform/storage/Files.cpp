@@ -1,0 +1,101 @@
+#include "platform/storage/Files.h"
+
+#include "platform/device/Log.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+bool WriteSyncAndClose(int descriptor, std::string_view bytes) {
+    const bool synced = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
+/// A rename survives a power cut only once its directory has been synced.
+bool SyncDirectoryOf(const fs::path& file) {
+    const fs::path directory = file.has_parent_path() ? file.parent_path() : ".";
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return descriptor >= 0 && WriteSyncAndClose(descriptor, {});
+}
+
+} // namespace
+
+bool Files::Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+std::optional<std::string> Files::Read(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+
+    std::string bytes;
+    char block[16384];
+    ssize_t count = 0;
+    while ((count = read(descriptor, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0)
+            bytes.append(block, static_cast<size_t>(count));
+    }
+    close(descriptor);
+    if (count < 0)
+        return std::nullopt;
+    return bytes;
+}
+
+bool Files::Write(const fs::path& file, std::string_view bytes) {
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor >= 0 && WriteSyncAndClose(descriptor, bytes) && Rename(draft, file))
+        return true;
+
+    Log::Error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
+    if (descriptor >= 0)
+        Remove(draft);
+    return false;
+}
+
+bool Files::Rename(const fs::path& from, const fs::path& to) {
+    return rename(from.c_str(), to.c_str()) == 0 && SyncDirectoryOf(to);
+}
+
+bool Files::Remove(const fs::path& file) {
+    return unlink(file.c_str()) == 0 || errno == ENOENT;
+}
+
+bool Files::MakeDirectory(const fs::path& directory) {
+    fs::path reached;
+    for (const fs::path& part : directory) {
+        reached /= part;
+        mkdir(reached.c_str(), S_IRWXU);
+    }
+    std::error_code error;
+    return fs::is_directory(directory, error);
+}
+
+std::optional<int64_t> Files::LastWriteTime(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return int64_t{status.st_mtim.tv_sec} * 1000 + status.st_mtim.tv_nsec / 1000000;
+}

@@ -1,0 +1,139 @@
+#include "platform/storage/Preferences.h"
+
+#include "platform/device/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Values = std::map<std::string, Json>;
+
+Values s_values;
+fs::path s_file;
+bool s_changed = false;
+
+const Json* Find(const std::string& key, Json::Kind kind) {
+    const auto found = s_values.find(key);
+    return found != s_values.end() && found->second.GetKind() == kind ? &found->second : nullptr;
+}
+
+void Set(const std::string& key, const Json& value) {
+    const auto [entry, added] = s_values.try_emplace(key, value);
+    s_changed |= added || entry->second != value;
+    entry->second = value;
+}
+
+fs::path LastGoodCopy() {
+    return s_file.string() + ".good";
+}
+
+std::optional<Values> ReadValues(const fs::path& file) {
+    const auto document = Json::TryParse(Files::Read(file).value_or(""));
+    if (!document || !document->IsTable())
+        return std::nullopt;
+
+    Values values;
+    for (const auto& [key, value] : document->AsTable()) {
+        if (!value.IsString() && !value.IsNumber())
+            return std::nullopt;
+        values[key] = value;
+    }
+    return values;
+}
+
+std::string Text() {
+    JsonTable document;
+    for (const auto& [key, value] : s_values) {
+        // JSON cannot hold the others, and the null written in their place would spoil the whole file.
+        if (value.IsString() || std::isfinite(value.AsFloat()))
+            document.Set(key, value);
+    }
+    return Json(std::move(document)).Dump(2) + "\n";
+}
+
+void SetDamagedFileAside() {
+    fs::path aside = s_file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", s_file.string(), number);
+    if (!Files::Rename(s_file, aside))
+        throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", s_file.string()));
+    Log::Warning("{} is damaged and was set aside as {}", s_file.string(), aside.filename().string());
+}
+
+} // namespace
+
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    const Json* value = Find(key, Json::Kind::Int);
+    return value ? value->AsInt() : defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
+    const Json* value = Find(key, Json::Kind::Float);
+    return value ? value->AsFloat() : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    const Json* value = Find(key, Json::Kind::String);
+    return value ? value->AsString() : defaultValue;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    return s_values.contains(key);
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    s_changed |= s_values.erase(key) > 0;
+}
+
+void Preferences::DeleteAll() {
+    s_values.clear();
+    s_changed = true;
+}
+
+void Preferences::Load(const fs::path& file) {
+    s_file = file;
+    s_values.clear();
+    s_changed = false;
+    if (!fs::exists(file))
+        return;
+    if (auto values = ReadValues(file)) {
+        s_values = std::move(*values);
+        return;
+    }
+    SetDamagedFileAside();
+    s_values = ReadValues(LastGoodCopy()).value_or(Values{});
+    // Written at once: were this run to end before a save, the next would take the missing file for a new install.
+    s_changed = true;
+    Save();
+}
+
+bool Preferences::Save() {
+    if (!s_changed || s_file.empty())
+        return !s_changed;
+    const std::string text = Text();
+    if (!Files::Write(s_file, text))
+        return false;
+    s_changed = false;
+    Files::Write(LastGoodCopy(), text);
+    return true;
+}

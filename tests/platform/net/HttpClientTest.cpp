@@ -1,0 +1,129 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/device/Configuration.h"
+#include "platform/device/Log.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/Url.h"
+#include "support/LoopbackServer.h"
+#include "support/WaitFor.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+LoopbackServer::Answer Serve(const LoopbackServer::Request& request) {
+    if (request.path == "/redirect")
+        return {.status = 302, .headers = {{"Location", request.query.at("to")}}};
+    if (request.path == "/missing")
+        return {.status = 404, .body = "not here"};
+    return {.body = request.method + " " + request.body, .stalls = request.path == "/stall"};
+}
+
+template <typename Condition>
+bool PollUntil(Condition condition) {
+    return WaitFor([&] {
+        HttpClient::Poll();
+        return condition();
+    });
+}
+
+HttpTransfer Fetch(HttpRequest request) {
+    const auto transfer = HttpClient::Send(std::move(request));
+    EXPECT_TRUE(PollUntil([&] { return transfer->isDone; }));
+    return *transfer;
+}
+
+void ExpectRefused(const std::string& url) {
+    SCOPED_TRACE(url);
+    const HttpTransfer transfer = Fetch({url});
+    EXPECT_EQ(transfer.status, 0);
+    EXPECT_EQ(transfer.body, "");
+    EXPECT_NE(transfer.error, "");
+}
+
+std::string Redirect(const LoopbackServer& server, const std::string& to) {
+    return server.Url("/redirect?to=" + Url::Escape(to));
+}
+
+class HttpClientTest : public testing::Test {
+protected:
+    HttpClientTest() { Configuration::SetCurrent({.liveUrl = m_secure.Url(), .caFile = m_secure.CertificateFile()}); }
+
+    LoopbackServer m_secure{Serve, LoopbackServer::Scheme::HTTPS};
+    LoopbackServer m_plain{Serve};
+};
+
+TEST_F(HttpClientTest, ExchangesOverHttps) {
+    const std::string bytes("a\0b", 3);
+    const HttpTransfer transfer = Fetch({m_secure.Url(), "PUT", {{"x-tag", "1"}, {"x-tag", "2"}}, bytes});
+    EXPECT_EQ(transfer.status, 200);
+    EXPECT_EQ(transfer.body, "PUT " + bytes);
+    EXPECT_EQ(transfer.error, "");
+    EXPECT_EQ(m_secure.Requests().at(0).headers.count("x-tag"), 2u);
+
+    const HttpTransfer missing = Fetch({m_secure.Url("/missing")});
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, "not here");
+    EXPECT_NE(missing.error, "");
+}
+
+TEST_F(HttpClientTest, RefusesUntrustedPeersAndOtherSchemes) {
+    const LoopbackServer stranger(Serve, LoopbackServer::Scheme::HTTPS);
+    ExpectRefused(stranger.Url());
+    ExpectRefused(m_secure.Url().replace(8, 9, "localhost"));
+    EXPECT_TRUE(stranger.Requests().empty());
+    EXPECT_TRUE(m_secure.Requests().empty());
+
+    const std::string file = "file://" + m_secure.CertificateFile().string();
+    ExpectRefused(file);
+    ExpectRefused(Redirect(m_plain, file));
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsButNeverDownward) {
+    EXPECT_EQ(Fetch({Redirect(m_plain, m_secure.Url())}).body, "GET ");
+    ExpectRefused(Redirect(m_secure, m_plain.Url()));
+    ExpectRefused(Redirect(m_plain, Redirect(m_secure, m_plain.Url())));
+    EXPECT_EQ(m_plain.Requests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, ReportsProgressAndAborts) {
+    bool completed = false;
+    const auto transfer = HttpClient::Send({m_plain.Url("/stall")}, [&](const HttpTransfer&) { completed = true; });
+    ASSERT_TRUE(PollUntil([&] { return transfer->downloadedBytes == 2; }));
+    EXPECT_EQ(transfer->progress, 0.5f);
+    EXPECT_EQ(transfer->headers.at("content-length"), "4");
+
+    HttpClient::Abort(*transfer);
+    HttpClient::Poll();
+    EXPECT_TRUE(transfer->isDone);
+    EXPECT_EQ(transfer->status, 0);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(HttpClient::IsBusy());
+}
+
+TEST_F(HttpClientTest, SendsNothingWithoutANetworkAndSurvivesAThrowingCompletion) {
+    Reachability::Force(false);
+    ExpectRefused(m_plain.Url());
+    Reachability::Force(std::nullopt);
+    EXPECT_TRUE(Reachability::IsOnline());
+    Configuration::SetCurrent({});
+
+    int completions = 0;
+    for (int count = 0; count < 2; ++count)
+        HttpClient::Send({m_plain.Url()}, [&](const HttpTransfer&) { throw std::runtime_error(std::to_string(++completions)); });
+    EXPECT_EQ(completions, 0);
+    HttpClient::Poll();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(Log::ExceptionCount(), 2);
+    EXPECT_TRUE(m_plain.Requests().empty());
+}
+
+TEST(Url, EscapesAndRecognisesLoopback) {
+    EXPECT_EQ(Url::Escape("a b+&=/é-._~"), "a+b%2B%26%3D%2F%C3%A9-._~");
+    for (const char* url : {"https://127.0.0.1:743/", "http://localhost", "http://[::1]/x"})
+        EXPECT_TRUE(Url::IsLoopback(url)) << url;
+    for (const char* url : {"https://127.0.0.1.example/", "https://127.0.0.1@host.example/", ""})
+        EXPECT_FALSE(Url::IsLoopback(url)) << url;
+}
+
+} // namespace

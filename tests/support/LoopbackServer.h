@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A real HTTP or HTTPS server on 127.0.0.1, answering from threads of its own.
+class LoopbackServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        std::map<std::string, std::string> query;
+        /// By lower-case name.
+        std::multimap<std::string, std::string> headers;
+        std::string body;
+    };
+
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::map<std::string, std::string> headers;
+        /// Sends half of the body, then hangs until the server goes.
+        bool stalls = false;
+    };
+
+    using Handler = std::function<Answer(const Request&)>;
+    enum class Scheme { HTTP, HTTPS };
+
+    /// Listens from now on. Calls of the handler never overlap.
+    explicit LoopbackServer(Handler handler, Scheme scheme = Scheme::HTTP);
+    ~LoopbackServer();
+
+    std::string Url(const std::string& path = "/") const;
+
+    /// The self-signed certificate of an HTTPS server, made out to 127.0.0.1.
+    std::filesystem::path CertificateFile() const;
+
+    /// The requests received so far, in order.
+    std::vector<Request> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
