@@ -17,22 +17,31 @@ void ReadSize(const std::string& text, AppOptions& options) {
     const size_t cross = text.find('x');
     options.width = ParseInt(text.substr(0, cross)).value_or(0);
     options.height = cross == std::string::npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
-    if (std::min(options.width, options.height) < SMALLEST_SIDE || std::max(options.width, options.height) > LARGEST_SIDE)
-        throw std::runtime_error(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", SMALLEST_SIDE, LARGEST_SIDE, text));
+    if (std::min(options.width, options.height) < SMALLEST_SIDE ||
+        std::max(options.width, options.height) > LARGEST_SIDE)
+        throw std::runtime_error(
+            fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", SMALLEST_SIDE, LARGEST_SIDE, text));
 }
 
 /// The options to play with; nothing when the command line only asked a question, which has been answered.
 std::optional<AppOptions> ReadCommandLine(int argc, char** argv) {
     AppOptions options;
     const CLI::Validator notEmpty([](const std::string& text) { return text.empty() ? "must not be empty" : ""; }, "");
-    CLI::App commandLine("Race a rival over the obstacles: hold and drag to spray foam, and your runner climbs it.", "crestrider");
+    CLI::App commandLine("Race a rival over the obstacles: hold and drag to spray foam, and your runner climbs it.",
+                         "crestrider");
     commandLine.set_version_flag("--version", NuCore::Utils::EmbededVersion::Version, "Print the version and exit");
-    commandLine.add_option("--data-dir", options.dataDirectory, "Where to keep saved data (default: $XDG_DATA_HOME/crestrider)")
-        ->type_name("DIR")->check(notEmpty);
+    commandLine
+        .add_option("--data-dir", options.dataDirectory,
+                    "Where to keep saved data (default: $XDG_DATA_HOME/crestrider)")
+        ->type_name("DIR")
+        ->check(notEmpty);
     commandLine.add_option("--config", options.configFile, "A JSON file of addresses and keys (default: play offline)")
-        ->type_name("FILE")->check(notEmpty);
-    commandLine.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, options); },
-                    "The window's size (default: 540x960)")->type_name("WxH");
+        ->type_name("FILE")
+        ->check(notEmpty);
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { ReadSize(text, options); }, "The window's size (default: 540x960)")
+        ->type_name("WxH");
     commandLine.add_option("--scene", options.scene, "A scene to open in place of the game")->type_name("NAME");
     try {
         commandLine.parse(argc, argv);

@@ -1,8 +1,8 @@
 #include "platform/Engine.h"
 
-#include "platform/physics/Physics.h"
 #include "platform/device/LifeCycle.h"
 #include "platform/net/HttpClient.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"

@@ -15,7 +15,8 @@ struct LoopbackServer::State {
         const std::string certificate = files / "certificate.pem";
         const std::string key = files / "key.pem";
         Process maker({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                       "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+                       "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                       certificate});
         if (maker.Wait() != 0)
             throw std::runtime_error(maker.Errors());
         server = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
@@ -23,7 +24,8 @@ struct LoopbackServer::State {
     }
 
     Answer Ask(const httplib::Request& received) {
-        Request request{received.method, received.path, {received.params.begin(), received.params.end()}, {}, received.body};
+        Request request{
+            received.method, received.path, {received.params.begin(), received.params.end()}, {}, received.body};
         for (const auto& [name, value] : received.headers) {
             std::string lower = name;
             std::transform(name.begin(), name.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

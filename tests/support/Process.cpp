@@ -43,8 +43,8 @@ Process::Process(std::vector<std::string> command, const Environment& environmen
     posix_spawn_file_actions_init(&streams);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, (m_streams / "out").c_str(), O_WRONLY | O_CREAT, 0600);
     posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, (m_streams / "err").c_str(), O_WRONLY | O_CREAT, 0600);
-    const int error =
-        posix_spawnp(&m_id, command[0].c_str(), &streams, nullptr, Pointers(command).data(), Pointers(variables).data());
+    const int error = posix_spawnp(&m_id, command[0].c_str(), &streams, nullptr, Pointers(command).data(),
+                                   Pointers(variables).data());
     posix_spawn_file_actions_destroy(&streams);
     if (error != 0)
         throw std::runtime_error("Cannot start " + command[0]);

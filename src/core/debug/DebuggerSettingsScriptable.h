@@ -38,7 +38,8 @@ public:
 
     /// Every system, switched off, sorted by name.
     DebuggerSettingsScriptable();
-    explicit DebuggerSettingsScriptable(std::vector<DebuggerSetting> settings) : m_debuggerSettings(std::move(settings)) {}
+    explicit DebuggerSettingsScriptable(std::vector<DebuggerSetting> settings)
+        : m_debuggerSettings(std::move(settings)) {}
 
     const std::vector<DebuggerSetting>& DebuggerSettings() const { return m_debuggerSettings; }
     void SetAllEnabled(bool value);

@@ -7,22 +7,25 @@
 namespace NuCore {
 
 Darivezu::CoreAccess::CoreAccess(SaveData::SaveDataManager& saveDataManager, Stats::UseStatsManager& useStatsManager,
-               Handle<Utils::DeviceSettingsManager> deviceSettingsManager,
-               Utils::LocalPushNotification& localPushNotification, UI::CoreUI* coreUI,
-               Network::NetworkSettingsManager& networkSettingsManager, Handle<Input::NuInputController> inputController)
-    : m_saveDataManager(saveDataManager), m_useStatsManager(useStatsManager), m_deviceSettingsManager(deviceSettingsManager),
-      m_localPushNotification(localPushNotification), m_coreUI(coreUI), m_networkSettingsManager(networkSettingsManager),
-      m_inputController(inputController) {}
+                                 Handle<Utils::DeviceSettingsManager> deviceSettingsManager,
+                                 Utils::LocalPushNotification& localPushNotification, UI::CoreUI* coreUI,
+                                 Network::NetworkSettingsManager& networkSettingsManager,
+                                 Handle<Input::NuInputController> inputController)
+    : m_saveDataManager(saveDataManager), m_useStatsManager(useStatsManager),
+      m_deviceSettingsManager(deviceSettingsManager), m_localPushNotification(localPushNotification), m_coreUI(coreUI),
+      m_networkSettingsManager(networkSettingsManager), m_inputController(inputController) {}
 
 int Darivezu::CoreAccess::GetInt(const std::string& bucketKey, int defaultValue, const std::string& subKey) const {
     return m_saveDataManager.GetInt(bucketKey, subKey, defaultValue);
 }
 
-int64_t Darivezu::CoreAccess::GetLong(const std::string& bucketKey, int64_t defaultValue, const std::string& subKey) const {
+int64_t Darivezu::CoreAccess::GetLong(const std::string& bucketKey, int64_t defaultValue,
+                                      const std::string& subKey) const {
     return m_saveDataManager.GetLong(bucketKey, subKey, defaultValue);
 }
 
-float Darivezu::CoreAccess::GetFloat(const std::string& bucketKey, float defaultValue, const std::string& subKey) const {
+float Darivezu::CoreAccess::GetFloat(const std::string& bucketKey, float defaultValue,
+                                     const std::string& subKey) const {
     return m_saveDataManager.GetFloat(bucketKey, subKey, defaultValue);
 }
 
@@ -30,7 +33,8 @@ bool Darivezu::CoreAccess::GetBool(const std::string& bucketKey, bool defaultVal
     return m_saveDataManager.GetBool(bucketKey, subKey, defaultValue);
 }
 
-std::string Darivezu::CoreAccess::GetString(const std::string& bucketKey, const std::string& defaultValue, const std::string& subKey) const {
+std::string Darivezu::CoreAccess::GetString(const std::string& bucketKey, const std::string& defaultValue,
+                                            const std::string& subKey) const {
     return m_saveDataManager.GetString(bucketKey, subKey, defaultValue);
 }
 
@@ -50,7 +54,8 @@ void Darivezu::CoreAccess::SetBool(const std::string& bucketKey, bool value, con
     m_saveDataManager.SetBool(bucketKey, subKey, value);
 }
 
-void Darivezu::CoreAccess::SetString(const std::string& bucketKey, const std::string& value, const std::string& subKey) {
+void Darivezu::CoreAccess::SetString(const std::string& bucketKey, const std::string& value,
+                                     const std::string& subKey) {
     m_saveDataManager.SetString(bucketKey, subKey, value);
 }
 

@@ -35,7 +35,8 @@ public:
     CoreAccess(SaveData::SaveDataManager& saveDataManager, Stats::UseStatsManager& useStatsManager,
                Handle<Utils::DeviceSettingsManager> deviceSettingsManager,
                Utils::LocalPushNotification& localPushNotification, UI::CoreUI* coreUI,
-               Network::NetworkSettingsManager& networkSettingsManager, Handle<Input::NuInputController> inputController);
+               Network::NetworkSettingsManager& networkSettingsManager,
+               Handle<Input::NuInputController> inputController);
 
     Stats::UseStatsManager* GetUseStats() const { return &m_useStatsManager; }
 

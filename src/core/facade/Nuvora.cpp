@@ -43,7 +43,8 @@ bool Nuvora::GetBool(const std::string& bucketKey, bool defaultValue, const std:
     return Darivezu::Core()->GetBool(bucketKey, defaultValue, subKey);
 }
 
-std::string Nuvora::GetString(const std::string& bucketKey, const std::string& defaultValue, const std::string& subKey) {
+std::string Nuvora::GetString(const std::string& bucketKey, const std::string& defaultValue,
+                              const std::string& subKey) {
     return Darivezu::Core()->GetString(bucketKey, defaultValue, subKey);
 }
 

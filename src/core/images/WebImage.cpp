@@ -146,8 +146,13 @@ void WebImage::Request(std::string url, SuccessCallback successCallback, FailedC
         return;
     if (url.find("http") == std::string::npos)
         url = s_prefixURL + url;
-    const PendingImage request{url, GetHashCodeInt64(url), std::move(successCallback), std::move(failedCallback),
-                               std::move(progressCallback), requestTimeout, TokenOf(cancelKey)};
+    const PendingImage request{url,
+                               GetHashCodeInt64(url),
+                               std::move(successCallback),
+                               std::move(failedCallback),
+                               std::move(progressCallback),
+                               requestTimeout,
+                               TokenOf(cancelKey)};
     if (AnswerFromMemory(request))
         return;
     const std::filesystem::path file = CacheFile(request.hash);
@@ -162,8 +167,13 @@ void WebImage::LoadImageFromDisk(const std::string& filePath, SuccessCallback su
                                  FailedCallback failedCallback, ProgressCallback progressCallback,
                                  const std::string& cancelKey) {
     constexpr std::string_view SCHEME = "file://";
-    const PendingImage request{filePath, GetHashCodeInt64(filePath), std::move(successCallback), std::move(failedCallback),
-                               std::move(progressCallback), NO_TIMEOUT, TokenOf(cancelKey)};
+    const PendingImage request{filePath,
+                               GetHashCodeInt64(filePath),
+                               std::move(successCallback),
+                               std::move(failedCallback),
+                               std::move(progressCallback),
+                               NO_TIMEOUT,
+                               TokenOf(cancelKey)};
     Run(LoadImageFromDiskInternal(request, filePath.substr(filePath.starts_with(SCHEME) ? SCHEME.size() : 0), false));
 }
 

@@ -19,8 +19,10 @@ auto Raising(Event<const std::string&>& event) {
 
 void AppDelegateLoudspeaker::OnCreate() {
     const NativeMessages::Operations receivers = {
-        {"_BroadcastUIApplicationDidRegisterForRemoteNotificationsNotification", Raising(RegisteredForRemoteNotifications)},
-        {"_BroadcastUIApplicationDidFailToRegisterForRemoteNotificationsNotification", Raising(FailedToRegisterForRemoteNotifications)},
+        {"_BroadcastUIApplicationDidRegisterForRemoteNotificationsNotification",
+         Raising(RegisteredForRemoteNotifications)},
+        {"_BroadcastUIApplicationDidFailToRegisterForRemoteNotificationsNotification",
+         Raising(FailedToRegisterForRemoteNotifications)},
         {"_BroadcastUIApplicationDidReceiveRemoteNotificationNotification", Raising(ReceivedRemoteNotification)},
         {"_BroadcastUIApplicationDidReceiveLocalNotificationNotification", Raising(ReceivedLocalNotification)},
         {"_BroadcastUIApplicationDidOpenURL", Raising(OpenURL)},

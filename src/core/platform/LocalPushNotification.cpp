@@ -21,8 +21,11 @@ int LocalPushNotification::SendLocalPushNotification(int64_t inMilisecons, const
         return -1;
     const int64_t seconds = inMilisecons / TimeUtils::SECOND;
     Log::Warning("Set NOTIFICATION {}", seconds);
-    const int id = Notifications::Schedule(
-        {.delaySeconds = seconds, .title = title, .message = messageBody, .smallIconColor = {0, 0, 0, 0}, .silent = true});
+    const int id = Notifications::Schedule({.delaySeconds = seconds,
+                                            .title = title,
+                                            .message = messageBody,
+                                            .smallIconColor = {0, 0, 0, 0},
+                                            .silent = true});
     Log::Warning("Notification Send with ID: {}", id);
     return id;
 }

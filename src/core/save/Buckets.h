@@ -24,7 +24,11 @@ struct BucketUseStats : BucketBase {
     static constexpr const char* INTERSTITIALS_WATCHED = "interstitials_watched";
     static constexpr const char* CURRENT_INSTALL_VERSION = "current_install_version";
     static constexpr const char* ORIGINAL_INSTALL_VERSION = "original_install_version";
-    BucketUseStats() : BucketBase(BUCKET_KEY, {SESSION_COUNT, BOOT_COUNT, INSTALL_TIME, SESSION_COUNT_THIS_VERSION, BOOT_COUNT_THIS_VERSION, SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS, INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}) {}
+    BucketUseStats()
+        : BucketBase(BUCKET_KEY,
+                     {SESSION_COUNT, BOOT_COUNT, INSTALL_TIME, SESSION_COUNT_THIS_VERSION, BOOT_COUNT_THIS_VERSION,
+                      SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS,
+                      INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}) {}
 };
 
 struct BucketDebug : BucketBase {
@@ -60,7 +64,10 @@ struct BucketSpecialOffer : BucketBase {
     static constexpr const char* REPEAT_COOLDOWN_SESSIONS_AT_LAST_SHOWN = "repeat_cooldown_sessions_at_last_shown";
     static constexpr const char* REPEAT_COOLDOWN_LAST_SHOWN_TIME = "repeat_cooldown_last_shown_time";
     static constexpr const char* REPEAT_SHOWN_COUNT = "repeat_shown_count";
-    BucketSpecialOffer() : BucketBase(BUCKET_KEY, {LAST_OFFER_TIME, REPEAT_COOLDOWN_BOOTS_AT_LAST_SHOWN, REPEAT_COOLDOWN_SESSIONS_AT_LAST_SHOWN, REPEAT_COOLDOWN_LAST_SHOWN_TIME, REPEAT_SHOWN_COUNT}) {}
+    BucketSpecialOffer()
+        : BucketBase(BUCKET_KEY,
+                     {LAST_OFFER_TIME, REPEAT_COOLDOWN_BOOTS_AT_LAST_SHOWN, REPEAT_COOLDOWN_SESSIONS_AT_LAST_SHOWN,
+                      REPEAT_COOLDOWN_LAST_SHOWN_TIME, REPEAT_SHOWN_COUNT}) {}
 };
 
 struct BucketCrossPromotion : BucketBase {
@@ -74,7 +81,10 @@ struct BucketCrossPromotion : BucketBase {
     static constexpr const char* PROMOTION_HASH = "CrossPromotionLocHash";
     static constexpr const char* PROMOTION_INDEX = "CrossPromotionLocIndex";
     static constexpr const char* PROMOTION_DAY = "CrossPromotionLocDay";
-    BucketCrossPromotion() : BucketBase(BUCKET_KEY, {CROSSPROMO_BOOT_COUNTER, CROSSPROMO_BOOT_FIRST, INTERSTITITAL_SHOWN_TIMESTAMP, INTERSTITITAL_SHOWN_THIS_SESSION, CROSSPROMO_ADD_FIRST, CROSSPROMO_ADD_COUNTER, PROMOTION_HASH, PROMOTION_INDEX, PROMOTION_DAY}) {}
+    BucketCrossPromotion()
+        : BucketBase(BUCKET_KEY, {CROSSPROMO_BOOT_COUNTER, CROSSPROMO_BOOT_FIRST, INTERSTITITAL_SHOWN_TIMESTAMP,
+                                  INTERSTITITAL_SHOWN_THIS_SESSION, CROSSPROMO_ADD_FIRST, CROSSPROMO_ADD_COUNTER,
+                                  PROMOTION_HASH, PROMOTION_INDEX, PROMOTION_DAY}) {}
 };
 
 struct BucketAudio : BucketBase {
@@ -144,7 +154,9 @@ struct BucketQuests : BucketBase {
     static constexpr const char* SUBQUEST_STEP = "subQuestStep";
     static constexpr const char* ELEMENT_IS_RUNNING = "elementIsRunning";
     static constexpr const char* OBJECTIVE_ACCUMULATION = "objectiveAccumulation";
-    BucketQuests() : BucketBase(BUCKET_KEY, {QUEST_COMPLETE, QUEST_ACTIVE, SUBQUEST_COMPLETE, SUBQUEST_STEP, ELEMENT_IS_RUNNING, OBJECTIVE_ACCUMULATION}) {}
+    BucketQuests()
+        : BucketBase(BUCKET_KEY, {QUEST_COMPLETE, QUEST_ACTIVE, SUBQUEST_COMPLETE, SUBQUEST_STEP, ELEMENT_IS_RUNNING,
+                                  OBJECTIVE_ACCUMULATION}) {}
 };
 
 } // namespace NuCore::SaveData

@@ -5,9 +5,12 @@ namespace NuCore::Utils {
 void BaseBehaviour::ImageRequest(const std::string& url, WebImage::SuccessCallback callback,
                                  WebImage::FailedCallback failedCallback, WebImage::ProgressCallback progressCallback,
                                  const std::string& cancelKey, float requestTimeout) {
-    const auto guarded = [this]<class Callback>(const Callback& given) { return given ? Guard(this, given) : Callback(); };
+    const auto guarded = [this]<class Callback>(const Callback& given) {
+        return given ? Guard(this, given) : Callback();
+    };
     m_imageRequests.push_back(cancelKey);
-    WebImage::Request(url, guarded(callback), guarded(failedCallback), guarded(progressCallback), cancelKey, requestTimeout);
+    WebImage::Request(url, guarded(callback), guarded(failedCallback), guarded(progressCallback), cancelKey,
+                      requestTimeout);
 }
 
 void BaseBehaviour::CancelRequests() {

@@ -12,9 +12,9 @@ namespace NuCore::Utils {
 class BaseBehaviour : public Component {
 public:
     /// `WebImage::Request`, remembering the key. No callback runs once this component is destroyed.
-    void ImageRequest(const std::string& url, WebImage::SuccessCallback callback, WebImage::FailedCallback failedCallback,
-                      WebImage::ProgressCallback progressCallback, const std::string& cancelKey,
-                      float requestTimeout = WebImage::NO_TIMEOUT);
+    void ImageRequest(const std::string& url, WebImage::SuccessCallback callback,
+                      WebImage::FailedCallback failedCallback, WebImage::ProgressCallback progressCallback,
+                      const std::string& cancelKey, float requestTimeout = WebImage::NO_TIMEOUT);
 
     /// Cancels every key remembered.
     void CancelRequests();

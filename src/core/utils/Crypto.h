@@ -7,7 +7,8 @@ namespace NuCore::Utils {
 
 class Crypto {
 public:
-    /// The Base64 HMAC-SHA256 of the data. Characters beyond ASCII count as "?" in both texts, as they do at the back end.
+    /// The Base64 HMAC-SHA256 of the data. Characters beyond ASCII count as "?" in both texts, as they do at the back
+    /// end.
     static std::string GetHMAC(std::string_view authCreationKey, std::string_view requestData);
 };
 

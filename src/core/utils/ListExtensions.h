@@ -188,7 +188,8 @@ std::vector<T> Split(const std::vector<T>& list, int start, int end) {
 template <typename T>
 void RemoveDuplicates(std::vector<T>& list) {
     std::vector<T> kept;
-    std::copy_if(list.begin(), list.end(), std::back_inserter(kept), [&](const T& item) { return !Contains(kept, item); });
+    std::copy_if(list.begin(), list.end(), std::back_inserter(kept),
+                 [&](const T& item) { return !Contains(kept, item); });
     list = std::move(kept);
 }
 

@@ -16,7 +16,8 @@ void Worker::Start(std::function<void()> task) {
     std::erase_if(s_tasks, [](const std::future<void>& started) {
         return started.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    s_tasks.push_back(std::async(std::launch::async, [task = std::move(task)] { Log::Catch("A worker thread", task); }));
+    s_tasks.push_back(
+        std::async(std::launch::async, [task = std::move(task)] { Log::Catch("A worker thread", task); }));
 }
 
 void Worker::WaitForAll() {

@@ -54,8 +54,9 @@ std::shared_ptr<const HttpTransfer> HttpClient::Send(HttpRequest request, Comple
 }
 
 void HttpClient::Abort(const HttpTransfer& transfer) {
-    const auto found = std::find_if(Exchanges().begin(), Exchanges().end(),
-                                    [&](const HttpExchange& exchange) { return exchange.Transfer().get() == &transfer; });
+    const auto found = std::find_if(Exchanges().begin(), Exchanges().end(), [&](const HttpExchange& exchange) {
+        return exchange.Transfer().get() == &transfer;
+    });
     if (found == Exchanges().end())
         return;
     found->Fail("Aborted");

@@ -60,8 +60,8 @@ void StandIn::AnswerLater(std::function<void()> answer, float realSeconds) {
 }
 
 void StandIn::Poll() {
-    const auto firstDue = std::stable_partition(s_answers.begin(), s_answers.end(),
-                                                [](const PendingAnswer& pending) { return pending.due > Time::RealNow(); });
+    const auto firstDue = std::stable_partition(
+        s_answers.begin(), s_answers.end(), [](const PendingAnswer& pending) { return pending.due > Time::RealNow(); });
     const std::vector<PendingAnswer> due(std::make_move_iterator(firstDue), std::make_move_iterator(s_answers.end()));
     s_answers.erase(firstDue, s_answers.end());
     for (const PendingAnswer& pending : due)

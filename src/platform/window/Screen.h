@@ -10,11 +10,13 @@ int Width();
 int Height();
 /// The part that no notch or system bar covers.
 Rect SafeArea();
+/// Pixels to an inch; 0 when unknown.
+float Dpi();
 
 /// Called by the window as it opens or is resized. Sizes below one pixel count as one.
 void SetSize(int width, int height);
 /// Pixels lost to a notch at the top and to a system bar at the bottom.
 void SetInsets(int top, int bottom);
-static void SetDpi(float dpi);
+void SetDpi(float dpi);
 
 } // namespace Screen

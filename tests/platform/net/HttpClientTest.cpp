@@ -110,7 +110,8 @@ TEST_F(HttpClientTest, SendsNothingWithoutANetworkAndSurvivesAThrowingCompletion
 
     int completions = 0;
     for (int count = 0; count < 2; ++count)
-        HttpClient::Send({m_plain.Url()}, [&](const HttpTransfer&) { throw std::runtime_error(std::to_string(++completions)); });
+        HttpClient::Send({m_plain.Url()},
+                         [&](const HttpTransfer&) { throw std::runtime_error(std::to_string(++completions)); });
     EXPECT_EQ(completions, 0);
     HttpClient::Poll();
     EXPECT_EQ(completions, 2);

@@ -29,7 +29,8 @@ AppTest::~AppTest() {
 }
 
 void AppTest::Boot() {
-    EditRootComponents([](JsonTable& components) { components.Find("Bootstrap")->AsTable().Remove("sceneExecutionOrder"); });
+    EditRootComponents(
+        [](JsonTable& components) { components.Find("Bootstrap")->AsTable().Remove("sceneExecutionOrder"); });
     BootGame();
 }
 
