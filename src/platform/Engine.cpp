@@ -1,5 +1,8 @@
 #include "platform/Engine.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/audio/Voice.h"
+#include "platform/content/ComponentTypes.h"
 #include "platform/device/LifeCycle.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/Physics.h"
@@ -25,6 +28,7 @@ void RunPhysicsSteps(World& world) {
 } // namespace
 
 void Engine::RegisterComponents() {
+    ComponentTypes::Register<Animator>();
     Physics::RegisterComponents();
     Graphics::RegisterComponents();
 }
@@ -45,7 +49,9 @@ void Engine::RunFrame(float realDelta) {
     world.RunFrame();
     RunningRoutine::ResumeAll(Wait::Phase::Frame);
 
+    Animator::AdvanceAll();
     world.RunLateFrame();
+    Voice::AdvanceAll(realDelta);
     Window::Present();
 
     RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);

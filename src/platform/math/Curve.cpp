@@ -25,10 +25,13 @@ float Curve::Evaluate(float time) const {
         return m_keys.front().value;
     if (to == m_keys.end())
         return m_keys.back().value;
-    const Key& from = *(to - 1);
-    const float span = to->time - from.time;
+    return Between(*(to - 1), *to, time);
+}
+
+float Curve::Between(const Key& from, const Key& to, float time) {
+    const float span = to.time - from.time;
     const float t = (time - from.time) / span;
     const float rest = 1.0f - t;
-    return from.value + (to->value - from.value) * t * t * (3.0f - 2.0f * t) +
-           span * t * rest * (from.outSlope * rest - to->inSlope * t);
+    return from.value + (to.value - from.value) * t * t * (3.0f - 2.0f * t) +
+           span * t * rest * (from.outSlope * rest - to.inSlope * t);
 }

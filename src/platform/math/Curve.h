@@ -19,6 +19,9 @@ public:
     /// Straight lines through the keys; their slopes are ignored.
     static Curve Linear(std::vector<Key> keys);
 
+    /// The cubic from one key to the next.
+    static float Between(const Key& from, const Key& to, float time);
+
     /// 0 for a curve with no key.
     float Evaluate(float time) const;
     const std::vector<Key>& Keys() const { return m_keys; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/animation/AnimatedProperty.h"
+#include "platform/animation/AnimationClip.h"
+
+/// Puts the values of a set of clips on the objects that they key. A property that one clip keys and another does
+/// not goes back to its authored value when the other begins, and is left alone from then on.
+class Poser {
+public:
+    Poser() = default;
+    /// Looks up every property, from `root`. Throws `AssetError`.
+    Poser(SceneObject& root, const AnimationStates& states);
+
+    /// Makes the present pose the one that the next clip fades from.
+    void BeginFade();
+    /// Shows the clip of a state at a time. With a `weight` below 1 it is still fading in.
+    void Apply(std::size_t state, float seconds, float weight);
+
+private:
+    struct Channel {
+        AnimatedProperty property;
+        /// For each state, its track for this property, if it has one.
+        std::vector<const AnimationTrack*> tracks;
+        AnimationValue shown;
+        AnimationValue fadeFrom;
+        bool atRest = true;
+    };
+
+    std::vector<Channel> m_channels;
+};
