@@ -17,4 +17,12 @@ struct CacheItem {
     int64_t createdTime = 0;  ///< The device's clock when a copy of the record last arrived, in milliseconds.
 };
 
+/// An entry's record, fully parsed; null for no entry.
+inline Document Filled(const std::shared_ptr<CacheItem>& item) {
+    if (!item)
+        return nullptr;
+    item->objectData->Populate();
+    return item->objectData;
+}
+
 } // namespace NuServer

@@ -17,4 +17,7 @@ using ResponseCallback = std::function<void(const Response&)>;
 /// Takes a table with "code", "status" and, for an error of the back end, "resources".
 using ErrorCallback = std::function<void(const JsonTable& error)>;
 
+/// The response time-out of a request that may take as long as it takes.
+inline constexpr float NO_TIMEOUT = -1;
+
 } // namespace NuServer
