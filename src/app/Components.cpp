@@ -6,10 +6,12 @@
 
 // Each is defined in its module's `<Module>Components.cpp`.
 void RegisterCoreComponents();
+void RegisterSettingsComponents();
 
 void RegisterAllComponents() {
     Engine::RegisterComponents();
     RegisterCoreComponents();
+    RegisterSettingsComponents();
 
     ComponentTypes::Register<NuCore::Bootstrap>();
 }

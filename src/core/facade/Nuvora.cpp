@@ -1,7 +1,10 @@
 #include "core/facade/Nuvora.h"
 
+#include "analytics/AnalyticsAccess.h"
+#include "analytics/schemas/AdSchemas.h"
 #include "core/facade/CoreAccess.h"
 #include "core/stats/UseStatsManager.h"
+#include "settings/GameSettingsAccess.h"
 
 bool Nuvora::CheckCanPlay(std::function<void()> closeCallback) {
     return Darivezu::Core()->CheckForConnectionToPlay(std::move(closeCallback));
@@ -13,6 +16,24 @@ bool Nuvora::IsInAirplaneMode() {
 
 std::string Nuvora::GetLocalisedText(const std::string& key, const std::vector<FormatArgument>& formatting) {
     return Format(GetLocalisedText(key), formatting);
+}
+
+std::shared_ptr<NuGameSettings::GameSettings> Nuvora::GetGameSettings() {
+    return Darivezu::GameSettings()->GetGameSettings();
+}
+
+void Nuvora::SendEvent(const std::string& eventName) {
+    Darivezu::Analytics()->SendEvent(eventName);
+}
+
+void Nuvora::SendProgressionEvent(int level, int stage, NuAnalytics::AnalyticsHandler::ProgressPhase phase,
+                                  NuAnalytics::AnalyticsHandler::ProgressState progressState, int score) {
+    Darivezu::Analytics()->SendProgressionEvent(level, stage, phase, progressState, score);
+}
+
+void Nuvora::IncreaseRewardAdOfferedCount() {
+    const auto offers = Darivezu::Analytics()->GetOrJoinEvent<NuAnalytics::RewardAdOfferedSchema>();
+    offers->SetOfferedCount(offers->OfferedCount() + 1);
 }
 
 void Nuvora::RecordNewPlay() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "analytics/named/AnalyticsHandler.h"
 #include "platform/math/Format.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace NuGameSettings {
+class GameSettings;
+}
 
 /// Short calls for the services that the game uses most. Each goes through `Darivezu`, and throws when its
 /// group is not registered yet.
@@ -18,6 +23,15 @@ public:
     static std::string GetLocalisedText(const std::string& key);
     /// The text with its "{0}", "{1}" and so on filled in.
     static std::string GetLocalisedText(const std::string& key, const std::vector<FormatArgument>& formatting);
+
+    /// The settings in force. Include the group of blocks that you read from `settings/blocks/`.
+    static std::shared_ptr<NuGameSettings::GameSettings> GetGameSettings();
+
+    static void SendEvent(const std::string& eventName);
+    static void SendProgressionEvent(int level, int stage, NuAnalytics::AnalyticsHandler::ProgressPhase phase,
+                                     NuAnalytics::AnalyticsHandler::ProgressState progressState, int score);
+    /// Counts, for analytics, one more offer of a reward ad.
+    static void IncreaseRewardAdOfferedCount();
 
     static void RecordNewPlay();
 

@@ -1,0 +1,133 @@
+#include "analytics/batch/AnalyticsManager.h"
+
+#include "analytics/ForEachProvider.h"
+#include "analytics/batch/FirehoseProvider.h"
+#include "analytics/schemas/PlayerSchemas.h"
+#include "core/facade/CoreAccess.h"
+#include "core/save/Buckets.h"
+#include "core/utils/Encryption.h"
+#include "core/utils/TimeUtils.h"
+#include "core/utils/VendorID.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/blocks/AnalyticsSettings.h"
+
+#include <utility>
+
+namespace NuAnalytics {
+
+using NuCore::SaveData::BucketAnalytics;
+using namespace NuCore::Utils;
+
+namespace {
+
+/// The longest pause that a session outlives.
+constexpr int64_t SESSION_GRACE_MS = 2 * TimeUtils::MINUTE;
+
+std::string s_sessionId;
+int64_t s_previousSessionStartTime = 0;
+int64_t s_previousSessionEndTime = 0;
+
+bool SessionGoesOn(int64_t now) {
+    const bool ended = s_previousSessionEndTime != 0 && s_previousSessionEndTime >= s_previousSessionStartTime;
+    return !s_sessionId.empty() && ended && now - s_previousSessionEndTime <= SESSION_GRACE_MS;
+}
+
+} // namespace
+
+void AnalyticsManager::Initialize(const std::string&) {
+    TryGenerateNewSessionID(false);
+    const auto settings = Darivezu::GameSettings()->GetGameSettings();
+    if (settings && settings->firehoseSettings && settings->firehoseSettings->enabled) {
+        RegisterProvider(std::make_unique<FirehoseProvider>());
+    }
+    TrySendPlayerInstallEvent();
+}
+
+void AnalyticsManager::RegisterProvider(std::unique_ptr<BaseProvider> provider) {
+    m_providersList.push_back(std::move(provider));
+}
+
+void AnalyticsManager::TryGenerateNewSessionID(bool fromPauseEvent) {
+    const int64_t now = TimeUtils::GetEpochTimeMills();
+    if (!SessionGoesOn(now)) {
+        s_sessionId = Encryption::CalculateMD5Hash(VendorID::Get() + std::to_string(now));
+    }
+    s_previousSessionStartTime = now;
+    if (!fromPauseEvent) {
+        s_previousSessionEndTime = now;
+    }
+}
+
+void AnalyticsManager::HandleSessionIDEnd() {
+    s_previousSessionEndTime = TimeUtils::GetEpochTimeMills();
+}
+
+const std::string& AnalyticsManager::GetGameSessionID() {
+    return s_sessionId;
+}
+
+void AnalyticsManager::LogEvent(BaseSchema& schema) {
+    ForEachProvider(m_providersList, [&](BaseProvider& provider) { provider.LogEvent(schema); });
+}
+
+void AnalyticsManager::AddOpenEvent(std::shared_ptr<OpenSchema> schema) {
+    OpenSchema& record = *schema;
+    record.SetAsNewInstance();
+    m_openSchemas.try_emplace(typeid(record), std::move(schema));
+}
+
+int AnalyticsManager::AddOpenEventWithKey(std::shared_ptr<OpenSchema> schema) {
+    schema->SetAsNewInstance();
+    const bool added = m_openKeySchemas.try_emplace(m_openSchemaKeyIndex, std::move(schema)).second;
+    return added ? m_openSchemaKeyIndex++ : NO_KEY;
+}
+
+void AnalyticsManager::CloseAnyOpenEvents() {
+    for (const auto& [type, record] : std::exchange(m_openSchemas, {})) {
+        LogEvent(*record);
+    }
+    for (const auto& [key, record] : std::exchange(m_openKeySchemas, {})) {
+        LogEvent(*record);
+    }
+}
+
+void AnalyticsManager::FlushSession() {
+    CloseAnyOpenEvents();
+    ForEachProvider(m_providersList, [](BaseProvider& provider) { provider.FlushSession(); });
+}
+
+void AnalyticsManager::AppSuspendHasBegun(bool suspend) {
+    ForEachProvider(m_providersList, [&](BaseProvider& provider) { provider.AppSuspendHasBegun(suspend); });
+}
+
+void AnalyticsManager::DoOnApplicationPause(bool paused) {
+    if (paused) {
+        HandleSessionIDEnd();
+        SessionEndEvent();
+        FlushSession();
+    } else {
+        TryGenerateNewSessionID(true);
+        SessionStartEvent();
+    }
+}
+
+void AnalyticsManager::TrySendPlayerInstallEvent() {
+    if (Darivezu::Core()->GetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, false)) {
+        return;
+    }
+    PlayerInstallSchema record;
+    LogEvent(record);
+    Darivezu::Core()->SetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, true);
+}
+
+void AnalyticsManager::SessionStartEvent() {
+    SessionSchema record(SessionSchema::State::STARTED);
+    LogEvent(record);
+}
+
+void AnalyticsManager::SessionEndEvent() {
+    SessionSchema record(SessionSchema::State::ENDED);
+    LogEvent(record);
+}
+
+} // namespace NuAnalytics

@@ -1,0 +1,6 @@
+#include "platform/content/ComponentTypes.h"
+#include "settings/GameSettingsInterface.h"
+
+void RegisterSettingsComponents() {
+    ComponentTypes::Register<NuGameSettings::GameSettingsInterface>();
+}
