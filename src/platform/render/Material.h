@@ -38,10 +38,10 @@ struct Material {
     std::shared_ptr<Texture> picture;
 
     // A sky's light and haze.
-    Vector3 toSun{0.45f, 0.85f, -0.3f};
-    Color sunLight{0.40f, 0.35f, 0.24f, 1};
-    Color skyLight{0.70f, 0.74f, 0.86f, 1};
-    Color groundLight{0.58f, 0.58f, 0.70f, 1};
+    Vector3 toSun{0.22f, 0.78f, -0.6f};
+    Color sunLight{0.36f, 0.33f, 0.20f, 1};
+    Color skyLight{0.70f, 0.74f, 0.87f, 1};
+    Color groundLight{0.70f, 0.68f, 0.80f, 1};
     float hazeStart = 35;
     /// Nothing further from the camera than this is drawn.
     float hazeEnd = 220;

@@ -59,7 +59,7 @@ out vec4 shade;
 out vec3 sun;
 out vec4 haze;
 out vec3 shadowAt;
-out vec3 pattern;
+out vec4 pattern;
 #endif
 
 void main() {
@@ -77,17 +77,23 @@ void main() {
 #ifdef WATER
     shade = color;
     sun = finish.xyz;
-    pattern = world;
+    pattern = vec4(world, 0.0);
 #else
     vec3 surface = vertexColor.rgb * mix(vec3(1.0), color.rgb, vertexColor.a);
     float glow = max(finish.y, vertexGlow);
     float facing = clamp(dot(n, toSun) * 1.2, 0.0, 1.0);
     float highlight = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 14.0) * finish.x * 0.5;
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * finish.x * 0.3;
-    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
-    shade = vec4(surface * mix(ambient, vec3(1.0), glow) + rim * horizon, color.a);
-    sun = (surface * sunLight + highlight) * facing * (1.0 - glow);
-    pattern = finish.z > 0.0 ? vec3(world.xz / (2.0 * finish.z), finish.w * vertexColor.a * max(n.y, 0.0)) : vec3(0.0);
+    // The fill from the eye keeps the sides that face the player bright.
+    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + 0.13 * dot(n.xz, toEye.xz);
+    haze.a *= 1.0 - glow * (1.0 - clamp(haze.a * haze.a, 0.0, 1.0));
+    // Shade deepens a colour instead of greying it.
+    vec3 hue = surface - min(surface.r, min(surface.g, surface.b));
+    vec3 depth = hue * hue * hue * 0.3;
+    shade = vec4(mix(surface * ambient + depth, surface, glow) + rim * horizon, color.a);
+    sun = (surface * sunLight - depth * 0.6 + highlight) * facing * (1.0 - glow);
+    // Shifted a little, so that a face at a round coordinate does not lie on the border between two squares.
+    pattern = finish.z > 0.0 ? vec4((world - 0.047) / (2.0 * finish.z), finish.w * vertexColor.a) : vec4(0.0);
 #endif
 #endif
 }
@@ -98,13 +104,13 @@ in vec4 shade;
 in vec3 sun;
 in vec4 haze;
 in vec3 shadowAt;
-in vec3 pattern;
+in vec4 pattern;
 out vec4 result;
 
 void main() {
-    vec2 wave = abs(fract(pattern.xy - 0.25) - 0.5) - 0.25;
-    vec2 side = clamp(wave / (fwidth(pattern.xy) * 0.6 + 1e-6), -1.0, 1.0);
-    float tile = 1.0 - pattern.z * (0.5 + 0.5 * side.x * side.y);
+    vec3 wave = abs(fract(pattern.xyz - 0.25) - 0.5) - 0.25;
+    vec3 side = clamp(wave / (fwidth(pattern.xyz) * 0.6 + 1e-6), -1.0, 1.0);
+    float tile = 1.0 - pattern.w * (0.5 + 0.5 * side.x * side.y * side.z);
     result = vec4(Hazed((shade.rgb + sun * Sunlit(shadowAt)) * tile, haze), 1.0) * shade.a;
 }
 )";
@@ -114,22 +120,24 @@ in vec4 shade;
 in vec3 sun; // x is the gloss
 in vec4 haze;
 in vec3 shadowAt;
-in vec3 pattern;
+in vec4 pattern;
 uniform vec3 depths;
 out vec4 result;
 
 void main() {
-    vec2 p = mat2(0.8, 0.6, -0.6, 0.8) * pattern.xz;
-    float swell = sin(p.x * 0.17 + time * 0.5) * sin(p.y * 0.13 - time * 0.4);
+    vec2 p = mat2(0.8, 0.6, -0.6, 0.8) * pattern.xz * 1.7;
+    float swell = sin(p.x * 0.12 + time * 0.5) * sin(p.y * 0.09 - time * 0.4);
     vec3 water = mix(depths, shade.rgb, clamp(0.42 + 0.2 * swell + haze.a * 1.6, 0.0, 1.0));
     float across = sin(p.x * 1.15 + 1.2 * sin(p.y * 0.83 + time * 0.9) + swell * 2.5 + time * 0.5);
     float along = sin(p.y * 1.3 + 1.2 * sin(p.x * 0.71 - time * 0.8) - swell * 2.0);
     float ripple = across + along;
     float blur = fwidth(ripple) + 0.015;
-    float near = clamp(1.0 - length(fwidth(p)) * 0.7, 0.0, 1.0);
+    float near = clamp(1.0 - length(fwidth(p)) * 0.5, 0.0, 1.0);
     water = mix(water, shade.rgb, clamp((ripple - 0.35) / blur, 0.0, 1.0) * 0.3 * near);
-    float crest = clamp((0.085 * (0.5 + across * swell + 0.6 * along) - abs(ripple - 0.35)) / blur + 0.4, 0.0, 1.0);
-    water = mix(water, vec3(1.0), crest * sun.x * near);
+    if (sun.x > 0.0) {
+        float width = 0.12 * (0.2 + across * swell + 0.9 * along);
+        water = mix(water, vec3(1.0), clamp((width - abs(ripple - 0.35)) / blur + 0.4, 0.0, 1.0) * sun.x * near);
+    }
     water *= mix(vec3(0.74, 0.82, 0.9), vec3(1.0), Sunlit(shadowAt + vec3(ripple * 0.0012, 0.0, 0.0)));
     result = vec4(Hazed(water, vec4(horizon, haze.a)), 1.0);
 }
@@ -185,8 +193,8 @@ void main() {
     for (int i = 0; i < 4; ++i) {
         vec3 away = point - neighbours[i].xyz;
         float reach = length(away);
-        float weight = clamp(1.0 - (reach / neighbours[i].w - 1.0) * 2.6, 0.0, 1.0);
-        n += away * (weight * weight / reach);
+        float weight = clamp(1.0 - (reach / neighbours[i].w - 1.0) * 3.6, 0.0, 1.0);
+        n += away * (0.8 * weight * weight / reach);
     }
     n = normalize(n);
 

@@ -1,0 +1,72 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/QuadList.h"
+#include "platform/window/Window.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// Really draws, with the camera looking straight down on a white floor.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Window::Open("Test", 96, 128, Window::Mode::OFFSCREEN);
+        Spawn(
+            R"({"position": [0, 12, 0], "rotation": [90, 0, 0], "components": {"Camera": {"sky": {"kind": "Sky", "toSun": [1, 1, 0]}}}})");
+        Spawn(R"({"scale": 30, "components": {"MeshRenderer": {"mesh": "plane"}}})");
+    }
+    ~DrawingTest() override { Window::Close(); }
+
+    static Color PixelAt(const Texture& picture, int x, int yFromBottom) {
+        const uint8_t* pixel = &picture.Pixels()[((picture.Height() - 1 - yFromBottom) * picture.Width() + x) * 4];
+        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+    }
+    static Color Seen(Vector3 point) {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint(point);
+        return PixelAt(Window::Capture(), int(screen.x), int(screen.y));
+    }
+};
+
+TEST_F(DrawingTest, BothPipelinesDrawWhereTheCameraSaysAndOnlyTheHighEndOneHasShadows) {
+    Spawn(R"({"position": [2, 3, 2], "components": {"MeshRenderer": {"mesh": "box", "color": "#FF0000"}}})");
+    Spawn(
+        R"({"position": [2, 3, -2], "scale": 1.5, "components": {"MeshRenderer": {"mesh": "sphere", "material": {"kind": "Foam", "color": "#00FF00"}}}})");
+    for (const bool highEnd : {true, false, true}) {
+        Graphics::SetPipeline(highEnd ? RenderPipeline() : RenderPipeline{.samples = 1, .shadowMapSize = 0});
+        const Color box = Seen({2, 3, 2}), foam = Seen({2, 3, -2});
+        EXPECT_GT(box.r, box.g + 0.5f);
+        EXPECT_GT(foam.g, foam.r + 0.5f);
+        const float sunlit = Seen({-1, 0, 0}).r;
+        EXPECT_EQ(Seen({-1, 0, 2}).r < sunlit - 0.1f, highEnd);
+        EXPECT_EQ(Seen({-1, 0, -2}).r < sunlit - 0.1f, highEnd);
+    }
+}
+
+TEST_F(DrawingTest, DrawCallsDoNotGrowWithBlobsParticlesOrCopiesOfAMesh) {
+    const auto callsAfterAdding = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Spawn(R"({"position": [0, 1, 0], "components": {"MeshRenderer": {"mesh": "box", "material": {"gloss": 1}},
+                "MeshRenderer#2": {"mesh": "sphere", "material": {"kind": "Foam"}}, "ParticleEmitter": {"burst": 20}}})");
+        }
+        RunFrames();
+        return Window::DrawAndWait();
+    };
+    const int few = callsAfterAdding(1);
+    EXPECT_EQ(callsAfterAdding(60), few);
+}
+
+TEST_F(DrawingTest, TheOverlayIsDrawnUprightAndFollowsChangedPixels) {
+    const auto picture = std::make_shared<Texture>(1, 2);
+    Graphics::OverlayWanted().Add(this, [&](QuadList& quads) {
+        quads.AddPicture({10, 20, 0}, {10, 0, 0}, {0, 20, 0}, {}, {picture});
+    });
+    EXPECT_GT(PixelAt(Window::Capture(), 10, 35).g, 0.8f);
+
+    const uint8_t redOverBlue[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    picture->SetPixels(redOverBlue);
+    const Texture frame = Window::Capture();
+    EXPECT_EQ(PixelAt(frame, 10, 35), (Color{1, 0, 0}));
+    EXPECT_EQ(PixelAt(frame, 10, 5), (Color{0, 0, 1}));
+}
+
+} // namespace

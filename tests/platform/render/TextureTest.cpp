@@ -1,0 +1,39 @@
+#include "platform/render/Texture.h"
+
+#include "platform/storage/Resources.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using TextureTest = EngineTest;
+using testing::ElementsAre;
+
+TEST_F(TextureTest, DecodesWithoutAWindowTopRowFirstAndPremultiplied) {
+    const auto picture = Texture::Decode(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="2">
+        <rect width="1" height="1" fill="#ff0000"/><rect y="1" width="1" height="1" fill="#0000ff" opacity="0.2"/></svg>)");
+    ASSERT_TRUE(picture);
+    const auto fifth = testing::AllOf(testing::Ge(49), testing::Le(52));
+    EXPECT_THAT(picture->Pixels(), ElementsAre(255, 0, 0, 255, 0, 0, fifth, fifth));
+}
+
+TEST_F(TextureTest, SurvivesBeingSavedAsPng) {
+    const ScratchFolder folder;
+    Texture picture(2, 1);
+    const uint8_t pixel[] = {10, 20, 30, 255};
+    picture.SetPixels(1, 0, 1, 1, pixel);
+    EXPECT_THROW(picture.SetPixels(2, 0, 1, 1, pixel), std::out_of_range);
+    picture.SavePng(folder.Path() / "Saved.png");
+    Resources::AddRoot(folder.Path());
+    EXPECT_EQ(Texture::Load("Saved")->Pixels(), picture.Pixels());
+    EXPECT_THROW(picture.SavePng(folder.Path() / "missing/Saved.png"), std::runtime_error);
+}
+
+TEST_F(TextureTest, AnUndecodablePictureIsAReportedFailure) {
+    for (const char* bytes : {"", "not a picture", "\x89PNG\r\n\x1a\ncut short"})
+        EXPECT_FALSE(Texture::Decode(bytes));
+    WriteAsset("Broken.png", "not a picture");
+    EXPECT_THROW(Texture::Load("Broken"), AssetError);
+    EXPECT_THROW(Texture::Load("Missing"), AssetError);
+}
+
+} // namespace
