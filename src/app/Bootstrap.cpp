@@ -3,6 +3,10 @@
 #include "core/debug/Debugger.h"
 #include "core/facade/CoreAccess.h"
 #include "platform/content/Fields.h"
+#include "server/ServerAccess.h"
+#include "server/ServerInterface.h"
+#include "server/clientab/ClientABTestSystem.h"
+#include "server/player/PlayerHandler.h"
 
 namespace NuCore {
 
@@ -19,6 +23,7 @@ Handle<Module> CreateLasting(const char* name) {
 } // namespace
 
 void Bootstrap::Describe(Fields<Bootstrap>& fields) {
+    fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
@@ -35,6 +40,7 @@ void Bootstrap::OnCreate() {
 void Bootstrap::Build() {
     InitDebugger();
     InitCore();
+    InitServer();
 
     InitLocalPushNotification();
 
@@ -74,6 +80,19 @@ void Bootstrap::InitDeviceSettingsManager() {
 
 void Bootstrap::InitNetworkManager() {
     m_networkSettingsManager = std::make_unique<Network::NetworkSettingsManager>();
+}
+
+void Bootstrap::InitServer() {
+    m_clientABTestSystem = std::make_shared<NuServer::ClientABTestSystem>();
+    m_clientABTestSystem->Initialise(m_serverInterface);
+    m_server = std::make_shared<NuServer::Server>();
+    m_server->Initialise(m_serverInterface);
+    m_server->TryInitialiseForceABSystem();
+    if (!m_server->IsForceABTestMode()) {
+        m_playerHandler = std::make_shared<NuServer::PlayerHandler>();
+        m_playerHandler->Initialise(*m_server, *m_clientABTestSystem);
+    }
+    Darivezu::InitialiseServerUmbrella(*m_server, *m_clientABTestSystem, m_playerHandler.get());
 }
 
 void Bootstrap::InitLocalPushNotification() {

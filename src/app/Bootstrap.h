@@ -11,6 +11,13 @@
 #include <memory>
 #include <vector>
 
+namespace NuServer {
+class ClientABTestSystem;
+class PlayerHandler;
+class Server;
+class ServerInterface;
+} // namespace NuServer
+
 namespace NuCore {
 
 /// The root of the first scene. It builds every module of the framework once, in a fixed order, registers each with
@@ -34,6 +41,7 @@ private:
     void InitAppDelegateLoudspeaker();
     void InitDeviceSettingsManager();
     void InitNetworkManager();
+    void InitServer();
     void InitLocalPushNotification();
     void InitSceneExecutionOrder();
 
@@ -43,6 +51,7 @@ private:
     static inline Handle<Bootstrap> s_instance;
 
     // The scene's hooks.
+    Handle<NuServer::ServerInterface> m_serverInterface;
     Handle<Interface::SaveDataInterface> m_saveDataInterface;
     /// The game's own managers, switched on in this order once the framework stands.
     std::vector<Handle<SceneObject>> m_sceneExecutionOrder;
@@ -54,6 +63,9 @@ private:
     Handle<Utils::DeviceSettingsManager> m_deviceSettingsManager;
     std::unique_ptr<Utils::LocalPushNotification> m_localPushNotification;
     std::unique_ptr<Network::NetworkSettingsManager> m_networkSettingsManager;
+    std::shared_ptr<NuServer::Server> m_server;
+    std::shared_ptr<NuServer::PlayerHandler> m_playerHandler;
+    std::shared_ptr<NuServer::ClientABTestSystem> m_clientABTestSystem;
 };
 
 } // namespace NuCore

@@ -4,6 +4,7 @@
 #include "platform/content/Assets.h"
 #include "platform/sdk/Permissions.h"
 #include "platform/storage/Preferences.h"
+#include "server/Server.h"
 
 namespace NuCore {
 
@@ -31,6 +32,8 @@ void Bootstrap::OnPause(bool pause) {
     if (m_saveDataManager)
         m_saveDataManager->DoOnApplicationPause(pause);
 
+    if (m_server)
+        m_server->DoOnApplicationPause(pause);
     if (m_localPushNotification)
         m_localPushNotification->DoOnApplicationPause(pause);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause);
@@ -41,6 +44,8 @@ void Bootstrap::OnQuit() {
     if (m_saveDataManager)
         m_saveDataManager->DoOnApplicationQuit();
 
+    if (m_server)
+        m_server->DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

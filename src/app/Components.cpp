@@ -7,11 +7,13 @@
 // Each is defined in its module's `<Module>Components.cpp`.
 void RegisterCoreComponents();
 void RegisterSettingsComponents();
+void RegisterServerComponents();
 
 void RegisterAllComponents() {
     Engine::RegisterComponents();
     RegisterCoreComponents();
     RegisterSettingsComponents();
+    RegisterServerComponents();
 
     ComponentTypes::Register<NuCore::Bootstrap>();
 }

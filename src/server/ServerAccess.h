@@ -19,6 +19,9 @@ public:
                  Handle<NuServer::PlayerHandler> playerHandler)
         : m_server(server), m_clientABTestSystem(clientABTestSystem), m_playerHandler(playerHandler) {}
 
+    /// The client itself, for what the forwarders below do not cover.
+    NuServer::Server& GetServer() const { return *m_server; }
+
     /// Answers a request from the cache or queues it, and returns its queue key; see `Server::QueueRequest`.
     std::string AddRequest(NuServer::Request request, const std::string& groupId, NuServer::ErrorCallback errorCallback,
                            NuServer::ResponseCallback finishedCallback, NuServer::ResponseCallback cacheCallback,

@@ -1,10 +1,7 @@
 #include "server/records/FieldValues.h"
 
-#include "platform/math/Format.h"
 #include "server/records/ServerObjectBase.h"
 #include "server/records/WireValues.h"
-
-#include <cmath>
 
 namespace NuServer::FieldValues {
 namespace {
@@ -12,24 +9,6 @@ namespace {
 template <class T>
 T& As(void* field) {
     return *static_cast<T*>(field);
-}
-
-template <class T>
-T Parsed(std::optional<T> number) {
-    if (!number)
-        throw JsonError("a text is not a number in range");
-    return *number;
-}
-
-int64_t ToLong(const Json& value) {
-    if (value.IsString())
-        return Parsed(ParseInt64(value.AsString()));
-    if (value.IsInteger())
-        return value.AsLong();
-    const double rounded = std::nearbyint(value.AsDouble()); // halves go to the even neighbour
-    if (!(rounded >= -0x1p63 && rounded < 0x1p63))
-        throw JsonError("a number is out of range");
-    return static_cast<int64_t>(rounded);
 }
 
 bool CanCast(FieldType::Kind kind, const Json& value) {
@@ -42,11 +21,11 @@ void Cast(FieldType::Kind kind, void* field, const Json& value) {
     if (kind == FieldType::BOOL)
         As<bool>(field) = value.AsBool();
     else if (kind == FieldType::INT)
-        As<int>(field) = Json(ToLong(value)).AsInt();
+        As<int>(field) = Wire::ToInt(value);
     else if (kind == FieldType::LONG)
-        As<int64_t>(field) = ToLong(value);
+        As<int64_t>(field) = Wire::ToLong(value);
     else if (kind == FieldType::FLOAT)
-        As<float>(field) = value.IsString() ? Parsed(ParseFloat(value.AsString())) : value.AsFloat();
+        As<float>(field) = Wire::ToFloat(value);
     else if (kind == FieldType::STRING)
         As<std::string>(field) = Wire::TextForm(value);
     else

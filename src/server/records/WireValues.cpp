@@ -1,6 +1,20 @@
 #include "server/records/WireValues.h"
 
+#include "platform/math/Format.h"
+
+#include <cmath>
+
 namespace NuServer::Wire {
+namespace {
+
+template <class T>
+T Parsed(std::optional<T> number) {
+    if (!number)
+        throw JsonError("a text is not a number in range");
+    return *number;
+}
+
+} // namespace
 
 bool Bool(const Json& value) {
     return !value.IsNull() && value.AsBool();
@@ -30,6 +44,25 @@ std::vector<std::string> Texts(const Json& value) {
     for (const Json& element : List(value))
         texts.push_back(element.AsString());
     return texts;
+}
+
+int64_t ToLong(const Json& value) {
+    if (value.IsString())
+        return Parsed(ParseInt64(value.AsString()));
+    if (value.IsInteger())
+        return value.AsLong();
+    const double rounded = std::nearbyint(value.AsDouble()); // halves go to the even neighbour
+    if (!(rounded >= -0x1p63 && rounded < 0x1p63))
+        throw JsonError("a number is out of range");
+    return static_cast<int64_t>(rounded);
+}
+
+int ToInt(const Json& value) {
+    return Json(ToLong(value)).AsInt();
+}
+
+float ToFloat(const Json& value) {
+    return value.IsString() ? Parsed(ParseFloat(value.AsString())) : value.AsFloat();
 }
 
 std::string LenientText(const Json& value) {

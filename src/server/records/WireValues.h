@@ -18,6 +18,12 @@ const JsonList& List(const Json& value);
 /// A list of texts.
 std::vector<std::string> Texts(const Json& value);
 
+/// Any number, or a text that spells one, converted; fractions round half to even. Anything else throws, null and a
+/// number out of range included.
+int64_t ToLong(const Json& value);
+int ToInt(const Json& value);
+float ToFloat(const Json& value);
+
 /// The text, or the empty one for a value of any other kind.
 std::string LenientText(const Json& value);
 /// A text as it stands, and any other value as its JSON.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/player/PlayerServer.h"
+#include "server/records/GDPRConsentRecord.h"
+
+namespace NuServer {
+
+class ClientABTestSystem;
+
+/// Sees to it that the device has a player at the back end, and keeps that player's advertising id and
+/// push-notification token up to date.
+class PlayerHandler : public Tracked, public PlayerServer::IDelegate {
+public:
+    /// Takes the consent record of a fetched or updated player; null when the answer holds none.
+    using ConsentReceiver = std::function<void(const std::shared_ptr<GDPRConsentRecord>&)>;
+
+    /// Asks the back end to create the player, or for the stored one. A failed creation waits for the next start.
+    void Initialise(Server& server, ClientABTestSystem& clientABTestSystem);
+    /// Names who is handed the consent records: the consent manager's `SetConsentRecord`.
+    void SetGDPRManager(ConsentReceiver setConsentRecord) { m_setConsentRecord = std::move(setConsentRecord); }
+
+    void HandlePlayer(const std::shared_ptr<Player>& player, const Response& handler) override;
+    void PlayerCreated(const std::shared_ptr<Player>& player) override;
+    void Error() override {}
+
+private:
+    const std::string& PlayerId() const;
+    void SetPlayer(const std::shared_ptr<Player>& player);
+    void GotAdvertisingIdentifier(const std::string& advertisingId, bool trackingEnabled);
+    void GotNotificationToken(const std::string& token);
+    void UpdatePlayerSegments(const JsonTable& extraData);
+
+    PlayerServer m_playerServer{this};
+    std::shared_ptr<Player> m_player;
+    bool m_requestedAdvertisingIDThisBoot = false;
+    Handle<Server> m_server;
+    std::vector<std::string> m_segmentIDs;
+    ConsentReceiver m_setConsentRecord;
+};
+
+} // namespace NuServer

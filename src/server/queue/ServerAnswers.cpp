@@ -1,0 +1,145 @@
+// What the client does with an answer: first the status codes that steer the queue, then the two envelopes.
+
+#include "core/utils/WaitForThreadedTask.h"
+#include "platform/math/Math.h"
+#include "server/Server.h"
+#include "server/http/Request.h"
+#include "server/queue/StatusCodes.h"
+#include "server/records/WireValues.h"
+
+namespace NuServer {
+
+using namespace StatusCodes;
+
+namespace {
+
+constexpr float PROCESSING_PAUSE_SECONDS = 30;
+
+// The result is shared because the worker may outlive the routine. It stays null for a text that is no JSON.
+Routine DecodeOnWorker(std::string text, std::shared_ptr<Json> result) {
+    co_await NuCore::Utils::WaitForThreadedTask([text, result] { *result = Json::TryParse(text).value_or(Json()); });
+}
+
+} // namespace
+
+bool Server::CheckStatusCodeSuccess(int code) {
+    return code == REQUEST_SUCCESS || code == CREATE_SUCCESS || code == UPDATE_SUCCESS || code == AUTH_SUCCESS;
+}
+
+void Server::ProcessResponseRecieved(const HTTP::Request& request, const Item& item) {
+    item->timeoutCoroutine.Stop();
+    if (!item->IsActive())
+        return; // its callers have been told of a time-out
+    const bool isTarvoRequest = IsTarvoRequest(item->request);
+    const auto& response = request.response;
+    const bool connectionLost = response && response->Status() == 0 && response->Text().empty();
+
+    if (connectionLost || (isTarvoRequest && m_queuePaused))
+        RetryQueueItem(*item, true);
+    else if (!response)
+        RetryQueueItem(*item, false);
+    else if (!isTarvoRequest && CheckStatusCodeSuccess(response->Status()))
+        QueueItemFinished(*item, nullptr);
+    else if (!isTarvoRequest)
+        QueueItemError(*item, {{"code", response->Status()}});
+    else if (!CheckServerKnownErrors(response->Status(), *item))
+        Run(ProcessEnvelope(*response, item));
+}
+
+// True when the status has dealt with the answer.
+bool Server::CheckServerKnownErrors(int status, QueueItem& item) {
+    switch (status) {
+    case PROCESSING:
+        PauseQueue();
+        Run(ProcessingPauseTicker());
+        break;
+    case LIVE_REDIRECT_ERROR:
+        ProcessRedirect();
+        break;
+    case MAINTENANCE_ERROR:
+    case SOFT_SERVER_MAINTENANCE:
+        PauseQueue();
+        break;
+    case VERSION_ERROR:
+        ProcessUpdateAvailable();
+        return true;
+    case LOCKED:
+        PauseQueue();
+        return true;
+    default:
+        return false;
+    }
+    RetryQueueItem(item, true);
+    return true;
+}
+
+Routine Server::ProcessingPauseTicker() {
+    co_await Wait::RealSeconds(PROCESSING_PAUSE_SECONDS);
+    UnPauseQueue();
+}
+
+void Server::ProcessRedirect() {
+    if (m_currentEnviroment == ServerEnviromentID::LIVE)
+        SetEnviroment(ServerEnviromentID::UAT);
+    else if (m_currentEnviroment == ServerEnviromentID::UAT)
+        SetEnviroment(ServerEnviromentID::STAGING);
+}
+
+void Server::ProcessUpdateAvailable() {
+    PauseQueue();
+}
+
+// The outer envelope is an error of its own, or holds the inner one as text.
+Routine Server::ProcessEnvelope(HTTP::Response response, Item item) {
+    const auto outer = std::make_shared<Json>(), inner = std::make_shared<Json>();
+    co_await DecodeOnWorker(response.Text(), outer);
+    const Json& innerText = (*outer)["response"];
+    if (innerText.IsString())
+        co_await DecodeOnWorker(innerText.AsString(), inner);
+
+    std::optional<JsonTable> error;
+    try {
+        if (!outer->IsTable())
+            error = JsonTable{{"code", response.Status()}, {"status", response.Message()}};
+        else if (outer->AsTable().Contains("message"))
+            error = JsonTable{{"code", Wire::ToInt((*outer)["status"])}, {"status", (*outer)["message"]}};
+        else
+            error = ProcessInnerEnvelope(innerText.IsNull() ? JsonTable() : inner->AsTable(), *item);
+    } catch (const JsonError& fault) {
+        error = JsonTable{{"code", response.Status()}, {"status", std::string("Malformed answer: ") + fault.what()}};
+    }
+    if (error)
+        QueueItemError(*item, *error);
+}
+
+// Ends the item, or returns the error to end it with. Throws JsonError for an answer that cannot be converted.
+std::optional<JsonTable> Server::ProcessInnerEnvelope(const JsonTable& envelope, QueueItem& item) {
+    item.status = QueueStatus::ERROR; // until proved otherwise, so that no answer blocks its key
+    if (!envelope.Contains("status") || !envelope.Contains("resources"))
+        return {};
+    const JsonTable& status = envelope.Get("status").AsTable();
+    const JsonTable& resources = Wire::Table(envelope.Get("resources"));
+    if (const Json& time = envelope.Get("time"); !time.IsNull())
+        m_lastServerTimeOffset =
+            Math::SaturatingSubtract(Wire::ToLong(time), NuCore::Utils::TimeUtils::GetEpochTimeMills());
+
+    const int code = status.Get("code").IsNull() ? NO_CODE_RETURNED : Wire::ToInt(status.Get("code"));
+    if (code == NOTHING)
+        return {};
+    if (!CheckStatusCodeSuccess(code))
+        return JsonTable{{"code", code}, {"status", status.Get("message")}, {"resources", resources}};
+
+    item.status = QueueStatus::FINISHED;
+    m_authDetails.freezeRequests = Wire::Table(resources.Get("extra_data")).Contains("freeze_requests");
+    if (IsHeldByFreeze(item.request))
+        return {};
+    if (item.dependantObject)
+        m_serverCache.RemoveObject(item.dependantObject->GetObjectID());
+    const Response handler = m_serverCache.CreateObjectHandler(resources, item);
+    if (const auto& search = item.request.hitCacheSearch; search && search->includeInServerResponse)
+        handler->SearchCache(search, item.request.helperCacheSearch);
+    QueueItemFinished(item, handler);
+    return {};
+}
+
+} // namespace NuServer

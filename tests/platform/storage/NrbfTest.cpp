@@ -1,0 +1,112 @@
+#include "platform/storage/Nrbf.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Int(int32_t value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+std::string Text(const std::string& text) {
+    return static_cast<char>(text.size()) + text;
+}
+
+/// A stream whose root is object 1.
+std::string Stream(const std::string& records) {
+    return "\x00"s + Int(1) + Int(-1) + Int(1) + Int(0) + records + "\x0B";
+}
+
+std::string ArrayOf(int id, int length) {
+    return "\x10" + Int(id) + Int(length);
+}
+
+std::string ReferenceTo(int id) {
+    return "\x09" + Int(id);
+}
+
+Json Sample() {
+    const auto entry = [](Json value) { return Nrbf::Instance("Entry", {{"value", std::move(value)}}); };
+    return Nrbf::Instance("Root", {{"z", true},
+                                   {"int", -1},
+                                   {"long", int64_t{5}},
+                                   {"float", 0.1f},
+                                   {"double", 0.1},
+                                   {"none", nullptr},
+                                   {"text", std::string(300, 'x') + "é"},
+                                   {"texts", JsonList{"a", ""}},
+                                   {"mixed", JsonList{1, int64_t{1}, 1.0f, nullptr, "a", JsonList{}}},
+                                   {"entries", JsonList{entry(1), entry(2), entry("text"), entry(nullptr)}}});
+}
+
+} // namespace
+
+TEST(Nrbf, KeepsKindsOrderAndClasses) {
+    EXPECT_EQ(Nrbf::Read(Nrbf::Write(Sample()) + std::string(9, '\0')), Sample());
+    EXPECT_THROW(Nrbf::Write(JsonTable{{"no", "class"}}), Nrbf::Error);
+}
+
+TEST(Nrbf, WritesThePublishedRecords) {
+    const auto video = [](const char* url) { return Nrbf::Instance("V", {{"URL", url}, {"time", int64_t{7}}}); };
+    const std::string seven = Int(7) + Int(0);
+    EXPECT_EQ(Nrbf::Write(JsonList{video("a"), video("b")}),
+              Stream("\x0C" + Int(2) + Text("CrestRider") + ArrayOf(1, 2) + ReferenceTo(3) + ReferenceTo(4) +
+                     // The class: a string and a primitive, the primitive an Int64, from library 2.
+                     "\x05" + Int(3) + Text("V") + Int(2) + Text("URL") + Text("time") + "\x01\x00\x09"s + Int(2) +
+                     "\x06" + Int(5) + Text("a") + seven +
+                     // The second instance borrows the description of the first.
+                     "\x01" + Int(4) + Int(3) + "\x06" + Int(6) + Text("b") + seven));
+}
+
+TEST(Nrbf, ReadsRecordsThatOnlyOtherWritersUse) {
+    const std::string systemClass = "\x04" + Int(1) + Text("List") + Int(2) + Text("items") + Text("numbers") +
+                                    "\x04\x07" + Text("V[]") + Int(9) + "\x08";
+    const std::string numbers = "\x0F" + Int(3) + Int(2) + "\x08" + Int(4) + Int(5);
+    const std::string items = "\x07" + Int(2) + "\x00"s + Int(1) + Int(4) + "\x02" + "\x06" + Int(4) + Text("a") +
+                              ReferenceTo(4) + "\x0D\x02";
+    EXPECT_EQ(
+        Nrbf::Read(Stream(systemClass + ReferenceTo(2) + ReferenceTo(3) + numbers + items)),
+        Json(Nrbf::Instance("List", {{"items", JsonList{"a", "a", nullptr, nullptr}}, {"numbers", JsonList{4, 5}}})));
+}
+
+TEST(Nrbf, RefusesHostileStreams) {
+    std::string nested, doubling;
+    for (int id = 1; id < 100'000; ++id)
+        nested += ArrayOf(id, 1);
+    for (int id = 1; id < 40; ++id)
+        doubling += ArrayOf(id, 2) + ReferenceTo(id + 1) + ReferenceTo(id + 1);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"two billion nulls", ArrayOf(1, INT32_MAX) + "\x0E" + Int(INT32_MAX)},
+        {"a negative length", ArrayOf(1, -1)},
+        {"a text of two gigabytes", "\x06" + Int(1) + "\xFF\xFF\xFF\xFF\x07"},
+        {"two billion members", "\x05" + Int(1) + Text("C") + Int(INT32_MAX)},
+        {"nulls past the array's end", ArrayOf(1, 1) + "\x0D\x09"},
+        {"a cycle", ArrayOf(1, 1) + ReferenceTo(1)},
+        {"a dangling reference", ArrayOf(1, 1) + ReferenceTo(7)},
+        {"an id used twice", ArrayOf(1, 0) + ArrayOf(1, 0)},
+        {"an instance of itself", "\x01" + Int(1) + Int(1)},
+        {"a method call", "\x15" + Int(1)},
+        {"deep nesting", nested + "\x0A"},
+        {"references that double at each level", doubling + ArrayOf(40, 0)},
+    };
+    for (const auto& [name, records] : cases)
+        EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Error) << name;
+}
+
+TEST(Nrbf, SurvivesEveryCutAndEveryDamagedByte) {
+    const std::string stream = Nrbf::Write(Sample());
+    for (size_t at = 0; at < stream.size(); ++at) {
+        EXPECT_THROW(Nrbf::Read(stream.substr(0, at)), Nrbf::Error) << at;
+        for (const char flip : {'\x01', '\x0F', '\x80'}) {
+            std::string damaged = stream;
+            damaged[at] ^= flip;
+            try {
+                Nrbf::Read(damaged);
+            } catch (const Nrbf::Error&) { // reading it or refusing it are both right
+            }
+        }
+    }
+}
