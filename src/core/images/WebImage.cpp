@@ -7,7 +7,10 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/blocks/ServiceSettings.h"
 
+#include <algorithm>
 #include <map>
 
 namespace NuCore::Utils {
@@ -60,7 +63,10 @@ std::filesystem::path CacheFile(uint64_t hash) {
 }
 
 double ValiditySeconds() {
-    return WebImage::DEFAULT_CACHE_TIMEOUT;
+    const auto settings = Darivezu::GameSettings();
+    const auto block = settings ? settings->GetGameSettings()->webImageSettings : nullptr;
+    const int64_t seconds = block ? block->imageCacheTimeout / TimeUtils::SECOND : 0;
+    return std::max<double>(WebImage::DEFAULT_CACHE_TIMEOUT, static_cast<double>(seconds));
 }
 
 bool IsFresh(const std::filesystem::path& file) {

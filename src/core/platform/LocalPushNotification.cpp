@@ -1,8 +1,11 @@
 #include "core/platform/LocalPushNotification.h"
 
+#include "core/facade/Nuvora.h"
 #include "core/utils/TimeUtils.h"
 #include "platform/device/Log.h"
 #include "platform/sdk/Notifications.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/blocks/ServiceSettings.h"
 
 namespace NuCore::Utils {
 
@@ -13,6 +16,14 @@ void LocalPushNotification::Initialise() {
 void LocalPushNotification::DoOnApplicationPause(bool paused) {
     if (!paused)
         return CancelAllLocalNotifications();
+    if (!Darivezu::GameSettings())
+        return;
+    const auto settings = Darivezu::GameSettings()->GetGameSettings();
+    for (const auto& info : settings->pushNotificationInfos) {
+        if (info)
+            SendLocalPushNotification(info->timeInMilliSeconds, Nuvora::GetLocalisedText(info->title),
+                                      Nuvora::GetLocalisedText(info->message));
+    }
 }
 
 int LocalPushNotification::SendLocalPushNotification(int64_t inMilisecons, const std::string& title,
