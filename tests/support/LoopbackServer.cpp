@@ -1,5 +1,6 @@
 #include "support/LoopbackServer.h"
 
+#include "platform/storage/Ascii.h"
 #include "support/Process.h"
 #include "support/WaitFor.h"
 
@@ -26,11 +27,8 @@ struct LoopbackServer::State {
     Answer Ask(const httplib::Request& received) {
         Request request{
             received.method, received.path, {received.params.begin(), received.params.end()}, {}, received.body};
-        for (const auto& [name, value] : received.headers) {
-            std::string lower = name;
-            std::transform(name.begin(), name.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            request.headers.emplace(lower, value);
-        }
+        for (const auto& [name, value] : received.headers)
+            request.headers.emplace(Ascii::ToLower(name), value);
         const std::lock_guard guard(lock);
         return handler(requests.emplace_back(std::move(request)));
     }

@@ -2,12 +2,10 @@
 
 #include "platform/device/Configuration.h"
 #include "platform/net/Url.h"
+#include "platform/storage/Ascii.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -16,25 +14,14 @@ constexpr long STALL_SECONDS = 30;
 constexpr long MAX_REDIRECTS = 8;
 constexpr size_t MAX_BODY_BYTES = size_t{256} << 20;
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr const char* BLANKS = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-}
-
 /// Whether an answer that came over HTTPS redirects to plain HTTP. libcurl's own rule knows only the first address.
 bool LeadsDownward(CURL* easy, std::string_view location) {
     const char* scheme = nullptr;
     curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    return status / 100 == 3 && scheme && Lower(scheme) == "https" && Lower(location).starts_with("http:");
+    return status / 100 == 3 && scheme && Ascii::ToLower(scheme) == "https" &&
+           Ascii::ToLower(location).starts_with("http:");
 }
 
 } // namespace
@@ -146,8 +133,8 @@ size_t HttpExchange::OnHeader(char* bytes, size_t, size_t size, void* exchange) 
     if (line.starts_with("HTTP/")) {
         self.m_transfer->headers.clear(); // Those so far belonged to a redirect.
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-        const std::string name = Lower(line.substr(0, colon));
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string name = Ascii::ToLower(line.substr(0, colon));
+        const auto value = Ascii::Trim(line.substr(colon + 1));
         if (name == "location" && LeadsDownward(self.m_easy, value))
             return CURL_WRITEFUNC_ERROR;
         self.m_transfer->headers[name] = value;

@@ -2,10 +2,8 @@
 
 #include "platform/device/Device.h"
 #include "platform/sdk/StandIn.h"
+#include "platform/storage/Ascii.h"
 #include "platform/storage/Digest.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -13,8 +11,7 @@ bool s_trackingEnabled = true;
 
 /// Shaped like a real identifier, and the same on every run on this device.
 std::string Identifier() {
-    std::string digits = Digest::ToHex(Digest::Md5("advertising " + Device::UniqueIdentifier()));
-    std::transform(digits.begin(), digits.end(), digits.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string digits = Ascii::ToLower(Digest::ToHex(Digest::Md5("advertising " + Device::UniqueIdentifier())));
     for (const size_t position : {8, 13, 18, 23})
         digits.insert(position, "-");
     return digits;

@@ -1,0 +1,142 @@
+#include "core/images/WebImage.h"
+
+#include "core/scene/BaseBehaviour.h"
+#include "core/scene/CoroutineHelper.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/Files.h"
+#include "support/LoopbackServer.h"
+#include "support/WaitFor.h"
+#include "support/app/AppTest.h"
+
+using namespace NuCore::Utils;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* PICTURE =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+
+LoopbackServer::Answer Serve(const LoopbackServer::Request& request) {
+    if (request.path == "/huge")
+        return {.body = std::string(WebImage::MAX_SIZE_BYTES + 2, 'x'), .stalls = true};
+    return {.status = request.path == "/missing" ? 404 : 200,
+            .body = request.path == "/junk" ? "junk" : PICTURE,
+            .stalls = request.path == "/stall"};
+}
+
+/// The cache alone: the rest of the framework is not started.
+class WebImageTest : public AppTest {
+protected:
+    WebImageTest() {
+        DataDirectory::Open(options.dataDirectory);
+        Reachability::Force(true);
+    }
+
+    void Request(const std::string& path, const std::string& key = "key", float timeout = WebImage::NO_TIMEOUT) {
+        const auto onImage = [this](const WebImage::ServerImage& image) {
+            m_held.push_back(image.texture);
+            m_answers.emplace_back(image.isCached ? "memory" : "image");
+        };
+        WebImage::Request(
+            m_server.Url(path), onImage, [this](const std::string& error) { m_answers.push_back(error); }, {}, key,
+            timeout);
+    }
+
+    std::filesystem::path CacheFile(const std::string& path) const {
+        return DataDirectory::Temporary() / fmt::format("CACHE{}", WebImage::GetHashCodeInt64(m_server.Url(path)));
+    }
+
+    LoopbackServer m_server{Serve};
+    std::vector<std::string> m_answers;
+    std::vector<std::shared_ptr<Texture>> m_held;
+};
+
+TEST_F(WebImageTest, AnswersFromMemoryThenDiskThenTheNetwork) {
+    Request("/a", "");
+    Request("/a");
+    Request("/a");
+    RunFrames(4);
+    Request("/a");
+    EXPECT_THAT(m_answers, ElementsAre("image", "image", "memory"));
+    EXPECT_EQ(Files::Read(CacheFile("/a")), PICTURE);
+
+    m_held.clear();
+    SkipTime(4000 * 1000);
+    Request("/a");
+    RunFrames(4);
+    EXPECT_EQ(m_held.at(0)->Width(), 4);
+    EXPECT_EQ(m_server.Requests().size(), 2u);
+
+    m_held.clear();
+    SkipTime(600 * 1000);
+    Request("/a");
+    RunFrames(4);
+    EXPECT_EQ(m_server.Requests().size(), 3u);
+}
+
+TEST_F(WebImageTest, CachesNoFailureAndFetchesADamagedFileAgain) {
+    Files::Write(CacheFile("/a"), "junk");
+    for (const char* path : {"/junk", "/missing", "/a"}) {
+        Request(path);
+        RunFrames(4);
+    }
+    EXPECT_THAT(m_answers, ElementsAre("not a picture", "HTTP status 404", "image"));
+    EXPECT_FALSE(Files::Exists(CacheFile("/junk")) || Files::Exists(CacheFile("/missing")));
+    EXPECT_EQ(Files::Read(CacheFile("/a")), PICTURE);
+}
+
+TEST_F(WebImageTest, ReadsFiveFilesAFrameAndCancelsOneThatWaits) {
+    for (int index = 0; index < 7; ++index) {
+        const std::string path = fmt::format("/{}", index);
+        Files::Write(CacheFile(path), PICTURE);
+        Request(path, path);
+    }
+    EXPECT_EQ(m_answers.size(), 5u);
+    WebImage::CancelRequest("/5");
+    RunFrames(4);
+    EXPECT_EQ(m_answers.size(), 6u);
+}
+
+TEST_F(WebImageTest, ADestroyedComponentHearsNothingButTheFileIsKept) {
+    const auto behaviour = SceneObject::Create("Banner")->AddComponent<BaseBehaviour>();
+    const auto never = [](const auto&) { ADD_FAILURE(); };
+    for (const char* path : {"/a", "/missing"})
+        behaviour->ImageRequest(m_server.Url(path), never, never, never, "banner");
+    behaviour->DestroyNow();
+    RunFrames(4);
+    EXPECT_TRUE(Files::Exists(CacheFile("/a")));
+}
+
+TEST_F(WebImageTest, TimesOutInGameTime) {
+    Request("/stall", "key", 1);
+    Time::SetScale(0);
+    EngineTest::RunSeconds(2);
+    EXPECT_TRUE(m_answers.empty());
+    Time::SetScale(1);
+    EngineTest::RunSeconds(1.1f);
+    EXPECT_THAT(m_answers, ElementsAre("timeout"));
+}
+
+TEST_F(WebImageTest, TheProgressMonitorAbortsAnOversizedPicture) {
+    const auto transfer = HttpClient::Send({m_server.Url("/huge")});
+    CoroutineHelper::Instance()->Run(WebImage::UpdateImageProgress(transfer, "huge", {}, false));
+    ASSERT_TRUE(WaitFor([&] {
+        EngineTest::RunFrames();
+        return transfer->isDone;
+    }));
+    EXPECT_EQ(transfer->error, "Aborted");
+}
+
+TEST(WebImage, BothHalvesOfAnAddressCount) {
+    std::set<uint64_t> hashes;
+    for (char first = 'a'; first <= 'z'; ++first)
+        for (char second = 'a'; second <= 'z'; ++second)
+            hashes.insert(WebImage::GetHashCodeInt64(std::string{first, second}));
+    EXPECT_EQ(hashes.size(), 26u * 26u);
+}
+
+} // namespace
