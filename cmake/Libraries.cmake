@@ -13,3 +13,7 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2
     SDL2_image
     zlib)
+
+find_file(FONT_FILE Quicksand-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)
+set_source_files_properties(src/platform/ui/text/Font.cpp PROPERTIES COMPILE_DEFINITIONS FONT_FILE="${FONT_FILE}")

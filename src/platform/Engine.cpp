@@ -6,11 +6,13 @@
 #include "platform/device/LifeCycle.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/Physics.h"
+#include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvases.h"
 #include "platform/sdk/StandIn.h"
 #include "platform/window/Window.h"
 
@@ -28,6 +30,7 @@ void RunPhysicsSteps(World& world) {
 } // namespace
 
 void Engine::RegisterComponents() {
+    Canvases::RegisterComponents();
     ComponentTypes::Register<Animator>();
     Physics::RegisterComponents();
     Graphics::RegisterComponents();
@@ -43,6 +46,8 @@ void Engine::RunFrame(float realDelta) {
     HttpClient::Poll();
     StandIn::Poll();
     Scenes::LoadPending();
+    Input::BeginFrame();
+    Canvases::DispatchPointer();
 
     world.RunStarts();
     RunPhysicsSteps(world);
