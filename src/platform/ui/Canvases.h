@@ -22,10 +22,10 @@ Handle<PointerHandler> HandlerAt(Vector2 screenPoint);
 
 /// For the frame loop: hands this frame's press or release to its handler.
 void DispatchPointer();
-/// For the frame loop: adds everything that shows, in pixels, back to front.
+/// Adds everything that shows, in pixels, back to front.
 void Draw(QuadList& quads);
 
-/// Lets assets carry the interface's components.
+/// Lets assets carry the interface's components, and has the canvases drawn over every picture.
 void RegisterComponents();
 
 } // namespace Canvases

@@ -1,4 +1,6 @@
 #include "platform/content/ComponentTypes.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
@@ -9,5 +11,7 @@
 #include "platform/ui/layout/Layout.h"
 
 void Canvases::RegisterComponents() {
-    ComponentTypes::Register<Button, Canvas, Group, Image, Layout, Text, Toggle, UIRect>();
+    ComponentTypes::Register<Button, Canvas, Group, Image, Layout, Text, Toggle, UIRect, WorldText>();
+    Graphics::OverlayWanted().Remove(&Draw);
+    Graphics::OverlayWanted().Add(&Draw);
 }

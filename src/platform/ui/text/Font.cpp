@@ -71,8 +71,8 @@ private:
         MakeRoom(width, height);
         m_page->SetPixels(m_x, m_y, width, height, glyph.bitmap.buffer);
 
-        const auto ems = [](int x, int y) { return Vector2(static_cast<float>(x), static_cast<float>(y)) / EM_PIXELS; };
-        const auto uv = [](int x, int y) { return Vector2(static_cast<float>(x), static_cast<float>(y)) / PAGE_PIXELS; };
+        const auto ems = [](int x, int y) { return Vector2{static_cast<float>(x), static_cast<float>(y)} / EM_PIXELS; };
+        const auto uv = [](int x, int y) { return Vector2{static_cast<float>(x), static_cast<float>(y)} / PAGE_PIXELS; };
         Font::GlyphPicture picture{m_page, ems(glyph.bitmap_left, glyph.bitmap_top - height),
                                    ems(glyph.bitmap_left + width, glyph.bitmap_top), uv(m_x, m_y + height),
                                    uv(m_x + width, m_y)};
