@@ -2,6 +2,7 @@
 
 #include "core/debug/Debugger.h"
 #include "core/facade/CoreAccess.h"
+#include "core/localisation/LocalisationAccess.h"
 #include "platform/content/Fields.h"
 #include "server/ServerAccess.h"
 #include "server/ServerInterface.h"
@@ -23,6 +24,8 @@ Handle<Module> CreateLasting(const char* name) {
 } // namespace
 
 void Bootstrap::Describe(Fields<Bootstrap>& fields) {
+    fields.Add("coreUIInterface", &Bootstrap::m_coreUIInterface);
+    fields.Add("inputInterface", &Bootstrap::m_inputInterface);
     fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
@@ -41,6 +44,7 @@ void Bootstrap::Build() {
     InitDebugger();
     InitCore();
     InitServer();
+    InitLocalisation();
 
     InitLocalPushNotification();
 
@@ -55,10 +59,12 @@ void Bootstrap::InitCore() {
     InitSaveData();
     InitAppDelegateLoudspeaker();
     InitDeviceSettingsManager();
+    InitCoreUI();
+    InitInput();
     InitNetworkManager();
     m_localPushNotification = std::make_unique<Utils::LocalPushNotification>();
     Darivezu::InitialiseCoreUmbrella(*m_saveDataManager, *m_useStatsManager, m_deviceSettingsManager,
-                                     *m_localPushNotification, nullptr, *m_networkSettingsManager, nullptr);
+                                     *m_localPushNotification, m_coreUI.get(), *m_networkSettingsManager, m_inputController);
 }
 
 void Bootstrap::InitSaveData() {
@@ -78,6 +84,18 @@ void Bootstrap::InitDeviceSettingsManager() {
     m_deviceSettingsManager = CreateLasting<Utils::DeviceSettingsManager>("DeviceSettingsManager");
 }
 
+void Bootstrap::InitCoreUI() {
+    m_coreUI = std::make_unique<UI::CoreUI>();
+    m_coreUI->Initialise(m_coreUIInterface);
+}
+
+void Bootstrap::InitInput() {
+    if (!m_inputInterface)
+        return;
+    m_inputController = CreateLasting<Input::NuInputController>("NuInputController");
+    m_inputController->Initialise(*m_inputInterface);
+}
+
 void Bootstrap::InitNetworkManager() {
     m_networkSettingsManager = std::make_unique<Network::NetworkSettingsManager>();
 }
@@ -93,6 +111,12 @@ void Bootstrap::InitServer() {
         m_playerHandler->Initialise(*m_server, *m_clientABTestSystem);
     }
     Darivezu::InitialiseServerUmbrella(*m_server, *m_clientABTestSystem, m_playerHandler.get());
+}
+
+void Bootstrap::InitLocalisation() {
+    m_textManager = std::make_unique<NuLocalisation::Localisation::TextManager>();
+    m_textManager->Initialise();
+    Darivezu::InitialiseLocalisationUmbrella(*m_textManager);
 }
 
 void Bootstrap::InitLocalPushNotification() {

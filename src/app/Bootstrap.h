@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/input/CoreInputInterface.h"
+#include "core/input/NuInputController.h"
+#include "core/localisation/TextManager.h"
+#include "core/ui/CoreUIInterface.h"
 #include "core/platform/AppDelegateLoudspeaker.h"
 #include "core/platform/DeviceSettingsManager.h"
 #include "core/platform/LocalPushNotification.h"
@@ -40,7 +44,10 @@ private:
     void InitSaveData();
     void InitAppDelegateLoudspeaker();
     void InitDeviceSettingsManager();
+    void InitCoreUI();
+    void InitInput();
     void InitNetworkManager();
+    void InitLocalisation();
     void InitServer();
     void InitLocalPushNotification();
     void InitSceneExecutionOrder();
@@ -51,6 +58,8 @@ private:
     static inline Handle<Bootstrap> s_instance;
 
     // The scene's hooks.
+    Handle<Interface::CoreUIInterface> m_coreUIInterface;
+    Handle<Interface::CoreInputInterface> m_inputInterface;
     Handle<NuServer::ServerInterface> m_serverInterface;
     Handle<Interface::SaveDataInterface> m_saveDataInterface;
     /// The game's own managers, switched on in this order once the framework stands.
@@ -62,7 +71,10 @@ private:
     Handle<Utils::AppDelegateLoudspeaker> m_appDelegateLoudspeaker;
     Handle<Utils::DeviceSettingsManager> m_deviceSettingsManager;
     std::unique_ptr<Utils::LocalPushNotification> m_localPushNotification;
+    std::unique_ptr<UI::CoreUI> m_coreUI;
+    Handle<Input::NuInputController> m_inputController;
     std::unique_ptr<Network::NetworkSettingsManager> m_networkSettingsManager;
+    std::unique_ptr<NuLocalisation::Localisation::TextManager> m_textManager;
     std::shared_ptr<NuServer::Server> m_server;
     std::shared_ptr<NuServer::PlayerHandler> m_playerHandler;
     std::shared_ptr<NuServer::ClientABTestSystem> m_clientABTestSystem;

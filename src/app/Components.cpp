@@ -8,12 +8,14 @@
 void RegisterCoreComponents();
 void RegisterSettingsComponents();
 void RegisterServerComponents();
+void RegisterScreenComponents();
 
 void RegisterAllComponents() {
     Engine::RegisterComponents();
     RegisterCoreComponents();
     RegisterSettingsComponents();
     RegisterServerComponents();
+    RegisterScreenComponents();
 
     ComponentTypes::Register<NuCore::Bootstrap>();
 }

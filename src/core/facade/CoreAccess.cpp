@@ -3,6 +3,8 @@
 #include "core/platform/DeviceSettingsManager.h"
 #include "core/platform/LocalPushNotification.h"
 #include "core/platform/NetworkSettingsManager.h"
+#include "core/input/NuInputController.h"
+#include "core/ui/CoreUI.h"
 
 namespace NuCore {
 
@@ -80,12 +82,33 @@ void Darivezu::CoreAccess::CreateLocalPushNotification(int64_t inMilisecons, con
     m_localPushNotification.SendLocalPushNotification(inMilisecons, title, messageBody, cancelKey);
 }
 
+void Darivezu::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback, const std::string& overrideBodyText) {
+    if (m_coreUI)
+        m_coreUI->ShowInfoPopUp(std::move(closedCallback), overrideBodyText);
+}
+
+Handle<Canvas> Darivezu::CoreAccess::GetCanvas() const {
+    return m_coreUI ? m_coreUI->GetCanvas() : nullptr;
+}
+
 bool Darivezu::CoreAccess::CheckForConnectionToPlay(std::function<void()> closedCallback) {
     return m_networkSettingsManager.CheckCanPlay(std::move(closedCallback));
 }
 
 bool Darivezu::CoreAccess::IsAirplaneMode() const {
     return m_networkSettingsManager.Settings().IsAirplaneMode();
+}
+
+bool Darivezu::CoreAccess::GetMouseButtonDown(int fingerIndex) const {
+    return m_inputController && m_inputController->GetMouseButtonDown(fingerIndex);
+}
+
+bool Darivezu::CoreAccess::GetMouseButtonUp(int fingerIndex) const {
+    return m_inputController && m_inputController->GetMouseButtonUp(fingerIndex);
+}
+
+bool Darivezu::CoreAccess::GetMouseButton(int fingerIndex) const {
+    return m_inputController && m_inputController->GetMouseButton(fingerIndex);
 }
 
 } // namespace NuCore

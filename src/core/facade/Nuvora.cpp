@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/AdSchemas.h"
 #include "core/facade/CoreAccess.h"
+#include "core/localisation/LocalisationAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "settings/GameSettingsAccess.h"
 
@@ -12,6 +13,10 @@ bool Nuvora::CheckCanPlay(std::function<void()> closeCallback) {
 
 bool Nuvora::IsInAirplaneMode() {
     return Darivezu::Core()->IsAirplaneMode();
+}
+
+std::string Nuvora::GetLocalisedText(const std::string& key) {
+    return Darivezu::Localisation()->GetLocalisedString(key);
 }
 
 std::string Nuvora::GetLocalisedText(const std::string& key, const std::vector<FormatArgument>& formatting) {
