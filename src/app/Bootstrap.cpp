@@ -64,7 +64,8 @@ void Bootstrap::InitCore() {
     InitNetworkManager();
     m_localPushNotification = std::make_unique<Utils::LocalPushNotification>();
     Darivezu::InitialiseCoreUmbrella(*m_saveDataManager, *m_useStatsManager, m_deviceSettingsManager,
-                                     *m_localPushNotification, m_coreUI.get(), *m_networkSettingsManager, m_inputController);
+                                     *m_localPushNotification, m_coreUI.get(), *m_networkSettingsManager,
+                                     m_inputController);
 }
 
 void Bootstrap::InitSaveData() {

@@ -3,13 +3,13 @@
 #include "core/input/CoreInputInterface.h"
 #include "core/input/NuInputController.h"
 #include "core/localisation/TextManager.h"
-#include "core/ui/CoreUIInterface.h"
 #include "core/platform/AppDelegateLoudspeaker.h"
 #include "core/platform/DeviceSettingsManager.h"
 #include "core/platform/LocalPushNotification.h"
 #include "core/platform/NetworkSettingsManager.h"
 #include "core/save/SaveDataInterface.h"
 #include "core/stats/UseStatsManager.h"
+#include "core/ui/CoreUIInterface.h"
 #include "platform/scene/Component.h"
 
 #include <memory>

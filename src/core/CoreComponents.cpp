@@ -1,8 +1,8 @@
 #include "core/deprecated/Chunk.h"
 #include "core/deprecated/ScenarioManager.h"
-#include "core/scene/CoroutineHelper.h"
 #include "core/input/BackKey.h"
 #include "core/input/CoreInputInterface.h"
+#include "core/scene/CoroutineHelper.h"
 #include "core/ui/CoreUIInterface.h"
 #include "core/ui/LoadingSpinnerWidget.h"
 #include "core/ui/NonDrawingGraphic.h"
@@ -16,7 +16,10 @@
 void RegisterCoreComponents() {
     ComponentTypes::Register<NuGameplayDeprecated::Chunk, NuGameplayDeprecated::ScenarioManager>();
     ComponentTypes::Register<NuCore::Utils::CoroutineHelper>();
-    ComponentTypes::Register<NuCore::Input::BackKey, NuCore::Interface::CoreInputInterface, NuCore::Interface::CoreUIInterface>();
-    ComponentTypes::Register<NuCore::UI::LoadingSpinnerWidget, NuCore::UI::NonDrawingGraphic, NuCore::UI::NuvoraCanvas, NuCore::UI::PopUpBase, NuCore::UI::PopUpForceConnection, NuCore::UI::PopUpInfo, NuCore::UI::UIAnimator>();
+    ComponentTypes::Register<NuCore::Input::BackKey, NuCore::Interface::CoreInputInterface,
+                             NuCore::Interface::CoreUIInterface>();
+    ComponentTypes::Register<NuCore::UI::LoadingSpinnerWidget, NuCore::UI::NonDrawingGraphic, NuCore::UI::NuvoraCanvas,
+                             NuCore::UI::PopUpBase, NuCore::UI::PopUpForceConnection, NuCore::UI::PopUpInfo,
+                             NuCore::UI::UIAnimator>();
     ComponentTypes::Register<NuUserInterface::Screen, NuUserInterface::ScreenManager>();
 }

@@ -4,16 +4,16 @@
 #include "platform/audio/Voice.h"
 #include "platform/content/ComponentTypes.h"
 #include "platform/device/LifeCycle.h"
+#include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/Physics.h"
-#include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Canvases.h"
 #include "platform/sdk/StandIn.h"
+#include "platform/ui/Canvases.h"
 #include "platform/window/Window.h"
 
 namespace {

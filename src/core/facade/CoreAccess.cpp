@@ -1,9 +1,9 @@
 #include "core/facade/CoreAccess.h"
 
+#include "core/input/NuInputController.h"
 #include "core/platform/DeviceSettingsManager.h"
 #include "core/platform/LocalPushNotification.h"
 #include "core/platform/NetworkSettingsManager.h"
-#include "core/input/NuInputController.h"
 #include "core/ui/CoreUI.h"
 
 namespace NuCore {

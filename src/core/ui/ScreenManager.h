@@ -31,7 +31,8 @@ public:
     /// The screen of the template at a resource path.
     static const Screen& GetScreenModel(const std::string& path);
 
-    /// Shows a new screen and hides the one that it covers; `pushBehind` gives it that one's place in the drawing order.
+    /// Shows a new screen and hides the one that it covers; `pushBehind` gives it that one's place in the drawing
+    /// order.
     Handle<Screen> PushScreen(const Screen& screen, bool pushBehind = false);
     Handle<Screen> PushScreen(const std::string& screenDir, bool pushBehind = false);
     /// Shows a new screen in place of the top one.

@@ -124,7 +124,8 @@ void UIAnimator::OnFrame() {
         SetupNewActiveAnimState(*std::exchange(m_incomingUIAnimState, std::nullopt));
         return;
     }
-    if (!m_activeAnimHasFinished && (current.hash != ActiveHash() || current.normalisedTime >= 1 || current.length <= 0)) {
+    if (!m_activeAnimHasFinished &&
+        (current.hash != ActiveHash() || current.normalisedTime >= 1 || current.length <= 0)) {
         m_activeAnimHasFinished = true;
         AnimationFinished();
     }

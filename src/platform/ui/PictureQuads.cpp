@@ -24,7 +24,9 @@ void PictureQuads::AddCropped(const Rect& area, Vector2 share) const {
 }
 
 void PictureQuads::AddSliced(const Rect& area, float border) const {
-    const float shown = std::min({border, area.width / 2, area.height / 2});
+    // The middle is never squeezed: that would draw it from a blurrier copy of the picture than the corners.
+    const float shown =
+        border * std::min({1.0f, area.width / style.texture->Width(), area.height / style.texture->Height()});
     const auto cuts = [&](Vector2 min, Vector2 max, Vector2 inset) {
         return std::array{min, min + inset, max - inset, max};
     };

@@ -16,7 +16,7 @@ struct PictureQuads {
     /// Stretches the picture over the area and keeps only its left and lower part; `share` is 0..1 on each axis.
     void AddCropped(const Rect& area, Vector2 share) const;
     /// Stretches only the picture's middle, so that `border` pixels of each side keep their size and shape. In an area
-    /// too small for them the corners shrink in proportion.
+    /// smaller than the picture the corners shrink in proportion.
     void AddSliced(const Rect& area, float border) const;
     /// Stretches the picture over the area and keeps the `share` that a clock hand sweeps from twelve.
     void AddSwept(const Rect& area, float share) const;

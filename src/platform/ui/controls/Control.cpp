@@ -23,8 +23,8 @@ float Control::Squeeze() const {
     if (!m_changedAt)
         return 1;
     const float age = static_cast<float>(Time::RealNow() - *m_changedAt);
-    const float depth = m_pressed ? 1 - std::exp(-PRESS_RATE * age)
-                                  : std::exp(-SPRING_DAMPING * age) * std::cos(SPRING_RADIANS * age);
+    const float depth =
+        m_pressed ? 1 - std::exp(-PRESS_RATE * age) : std::exp(-SPRING_DAMPING * age) * std::cos(SPRING_RADIANS * age);
     return Math::LerpUnclamped(1.0f, m_pressedScale, depth);
 }
 

@@ -50,7 +50,8 @@ Vector2 UIRect::SizeWithin(Vector2 parentSize) const {
 
 Rect UIRect::AreaWithin(const Rect& parent) const {
     const Rect& span = SpanOf(m_anchor);
-    const Vector2 anchor = parent.Min() + Vector2::Scale(parent.Size(), span.Min() + Vector2::Scale(span.Size(), m_pivot));
+    const Vector2 anchor =
+        parent.Min() + Vector2::Scale(parent.Size(), span.Min() + Vector2::Scale(span.Size(), m_pivot));
     const Vector2 size = SizeWithin(parent.Size());
     const Vector2 min = anchor + m_pos - Vector2::Scale(size, m_pivot);
     return {min.x, min.y, size.x, size.y};

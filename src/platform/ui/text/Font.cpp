@@ -18,7 +18,8 @@ constexpr int PAGE_PIXELS = 1024;
 class Typeface {
 public:
     Typeface() {
-        if (FT_Init_FreeType(&m_library) != 0) throw std::runtime_error("Cannot start FreeType");
+        if (FT_Init_FreeType(&m_library) != 0)
+            throw std::runtime_error("Cannot start FreeType");
         if (FT_New_Face(m_library, FONT_FILE, 0, &m_face) != 0) {
             FT_Done_FreeType(m_library);
             throw std::runtime_error("Cannot read the font " FONT_FILE);
@@ -33,7 +34,8 @@ public:
 
     float Advance(char32_t character) {
         const auto [entry, isNew] = m_advances.try_emplace(character);
-        if (isNew && Load(character, 0)) entry->second = m_face->glyph->linearHoriAdvance / 65536.0f / EM_PIXELS;
+        if (isNew && Load(character, 0))
+            entry->second = m_face->glyph->linearHoriAdvance / 65536.0f / EM_PIXELS;
         return entry->second;
     }
 
@@ -72,7 +74,9 @@ private:
         m_page->SetPixels(m_x, m_y, width, height, glyph.bitmap.buffer);
 
         const auto ems = [](int x, int y) { return Vector2{static_cast<float>(x), static_cast<float>(y)} / EM_PIXELS; };
-        const auto uv = [](int x, int y) { return Vector2{static_cast<float>(x), static_cast<float>(y)} / PAGE_PIXELS; };
+        const auto uv = [](int x, int y) {
+            return Vector2{static_cast<float>(x), static_cast<float>(y)} / PAGE_PIXELS;
+        };
         Font::GlyphPicture picture{m_page, ems(glyph.bitmap_left, glyph.bitmap_top - height),
                                    ems(glyph.bitmap_left + width, glyph.bitmap_top), uv(m_x, m_y + height),
                                    uv(m_x + width, m_y)};
