@@ -86,6 +86,8 @@ void Window::Open(const std::string& title, int width, int height, Mode mode) {
 
     SDL_SetWindowMinimumSize(s_window, SMALLEST_SIDE, SMALLEST_SIDE);
     SDL_GL_SetSwapInterval(1);
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(s_window), &dpi, nullptr, nullptr) == 0)
+        Screen::SetDpi(dpi);
     s_mode = mode;
     s_surface = std::make_unique<Surface>();
     ReadSize();
