@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "core/utils/EmbededCoreConfig.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/device/Configuration.h"
 #include "platform/device/LifeCycle.h"
 #include "platform/device/Links.h"
@@ -49,6 +50,7 @@ void App::Start(const AppOptions& options) {
 }
 
 void App::RunInRealTime() {
+    const AudioDevice loudspeaker;
     using Clock = std::chrono::steady_clock;
     for (Clock::time_point last = Clock::now(); !LifeCycle::HasQuit();) {
         Window::PollEvents();

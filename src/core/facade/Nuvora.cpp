@@ -2,8 +2,10 @@
 
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/AdSchemas.h"
+#include "core/audio/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/localisation/LocalisationAccess.h"
+#include "core/haptics/HapticsAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "settings/GameSettingsAccess.h"
 
@@ -39,6 +41,41 @@ void Nuvora::SendProgressionEvent(int level, int stage, NuAnalytics::AnalyticsHa
 void Nuvora::IncreaseRewardAdOfferedCount() {
     const auto offers = Darivezu::Analytics()->GetOrJoinEvent<NuAnalytics::RewardAdOfferedSchema>();
     offers->SetOfferedCount(offers->OfferedCount() + 1);
+}
+
+void Nuvora::PlaySFX(const NuAudio::AudioClipReference& clipRef, uint64_t delay, bool force, bool looping,
+                     std::function<void()> callback, int channel, float pitch) {
+    Darivezu::Audio()->PlaySFX(clipRef, delay, force, looping, std::move(callback), channel, pitch);
+}
+
+void Nuvora::PlayMusic(const NuAudio::AudioClipReference& clipRef, uint64_t delay, bool force, bool looping,
+                       std::function<void()> callback, int channel, float pitch) {
+    Darivezu::Audio()->PlayMusic(clipRef, delay, force, looping, std::move(callback), channel, pitch);
+}
+
+void Nuvora::StopSFX(int channel) {
+    Darivezu::Audio()->Stop(channel);
+}
+
+void Nuvora::PlayOneShotSFX(const NuAudio::AudioClipReference& clip, float volume, int channel, float pitch) {
+    Darivezu::Audio()->PlayOneShotSFX(clip, volume, channel, pitch);
+}
+
+void Nuvora::SetChannelVolume(int channel, float volume) {
+    Darivezu::Audio()->SetChannelVolume(channel, volume);
+}
+
+void Nuvora::SetChannelVolumeInTime(int channel, float volume, float time) {
+    Darivezu::Audio()->SetChannelVolumeInTime(channel, volume, time);
+}
+
+void Nuvora::TriggerHaptics(NuHaptics::HapticType type) {
+    Darivezu::Haptics()->Trigger(type);
+}
+
+void Nuvora::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, NuHaptics::HapticType hapticType,
+                                 bool useRealTime) {
+    Darivezu::Haptics()->TriggerBurst(hapticBurstAmount, timeBetweenHapticsBurst, hapticType, useRealTime);
 }
 
 void Nuvora::RecordNewPlay() {

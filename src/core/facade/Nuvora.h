@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analytics/named/AnalyticsHandler.h"
+#include "core/audio/AudioManager.h"
+#include "core/haptics/HapticType.h"
 #include "platform/math/Format.h"
 
 #include <cstdint>
@@ -32,6 +34,21 @@ public:
                                      NuAnalytics::AnalyticsHandler::ProgressState progressState, int score);
     /// Counts, for analytics, one more offer of a reward ad.
     static void IncreaseRewardAdOfferedCount();
+
+    /// Sound and haptics; see `Darivezu::AudioAccess` and `Darivezu::HapticsAccess`.
+    static void PlaySFX(const NuAudio::AudioClipReference& clipRef, uint64_t delay = 0, bool force = true,
+                        bool looping = false, std::function<void()> callback = {},
+                        int channel = NuAudio::AudioManager::CHANNEL_SFX, float pitch = 1);
+    static void PlayMusic(const NuAudio::AudioClipReference& clipRef, uint64_t delay, bool force, bool looping,
+                          std::function<void()> callback, int channel, float pitch);
+    static void StopSFX(int channel);
+    static void PlayOneShotSFX(const NuAudio::AudioClipReference& clip, float volume = 1,
+                               int channel = NuAudio::AudioManager::CHANNEL_SFX, float pitch = 1);
+    static void SetChannelVolume(int channel, float volume);
+    static void SetChannelVolumeInTime(int channel, float volume, float time);
+    static void TriggerHaptics(NuHaptics::HapticType type);
+    static void TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst,
+                                    NuHaptics::HapticType hapticType, bool useRealTime);
 
     static void RecordNewPlay();
 

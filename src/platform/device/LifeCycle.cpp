@@ -1,5 +1,6 @@
 #include "platform/device/LifeCycle.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/scene/World.h"
 
 #include <atomic>
@@ -19,6 +20,7 @@ void SendPause(bool paused) {
     if (s_paused == paused)
         return;
     s_paused = paused;
+    AudioDevice::SetSuspended(paused);
     World::Get().SendPause(paused);
 }
 
