@@ -145,68 +145,63 @@ void main() {
 
 const char* const Shaders::DEPTH_FRAGMENT = "void main() {}";
 
-// A ball is a square facing the eye, on which each pixel finds the sphere behind it.
+// A ball is a square facing the eye, on which each pixel finds the sphere behind it. Heaps are drawn many balls
+// deep, so the pixels get everything ready-made, in the ball's own space: radius 1, z toward the eye.
 const char* const Shaders::FOAM_VERTEX = R"(
-layout(location = 0) in vec4 inBall;
+layout(location = 0) in vec4 ball;
 layout(location = 1) in vec4 inLit; // a is the gloss
 layout(location = 2) in vec3 inShaded;
 layout(location = 3) in mat4 inNeighbours;
-out vec3 ray;
-flat out vec4 ball;
+out vec2 across;
 flat out vec4 lit;
-flat out vec4 shaded; // a is the haze
-flat out mat4 neighbours;
+flat out vec4 shaded;     // a is the radius in pixels
+flat out vec4 sun;        // w is the change of depth over one radius
+flat out mat4 neighbours; // w is one over the radius
 
 void main() {
-    vec3 toBall = inBall.xyz - eye;
-    float away = length(toBall);
-    float reach = inBall.w * away / sqrt(max(away * away - inBall.w * inBall.w, 0.01)) + away * pixelAngle;
-    vec3 right = normalize(cross(eyeUp, toBall)), up = cross(toBall / away, right);
-    vec2 corner = vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0;
-    ray = toBall + (right * corner.x + up * corner.y) * reach;
-    gl_Position = worldToClip * vec4(eye + ray, 1.0);
-    ball = inBall;
-    lit = inLit;
-    shaded = vec4(inShaded, HazeAt(inBall.xyz));
-    neighbours = inNeighbours;
+    vec3 toBall = ball.xyz - eye;
+    vec3 forward = normalize(toBall), right = normalize(cross(eyeUp, forward));
+    mat3 axes = mat3(right, cross(forward, right), -forward);
+    float pixels = ball.w / (length(toBall) * pixelAngle);
+    across = (vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0) * (1.0 + 0.5 / pixels);
+    gl_Position = worldToClip * vec4(ball.xyz + axes * vec3(across, 0.0) * ball.w, 1.0);
+
+    vec4 haze = vec4(horizon, HazeAt(ball.xyz));
+    lit = vec4(Hazed(inLit.rgb, haze), inLit.a);
+    shaded = vec4(Hazed(inShaded, haze), pixels);
+    vec4 centre = worldToClip * vec4(ball.xyz, 1.0), front = worldToClip * vec4(ball.xyz - forward * ball.w, 1.0);
+    sun = vec4(toSun * axes, (front.z / max(front.w, 0.01) - centre.z / centre.w) * 0.5);
+    for (int i = 0; i < 4; ++i)
+        neighbours[i] = vec4((inNeighbours[i].xyz - ball.xyz) * axes / ball.w, ball.w / inNeighbours[i].w);
 }
 )";
 
 // Near a neighbour the normal leans toward the neighbour's, so that both agree along their seam.
 const char* const Shaders::FOAM_FRAGMENT = R"(
-in vec3 ray;
-flat in vec4 ball;
+in vec2 across;
 flat in vec4 lit;
 flat in vec4 shaded;
+flat in vec4 sun;
 flat in mat4 neighbours;
 out vec4 result;
 
 void main() {
-    vec3 direction = normalize(ray);
-    float closest = dot(ball.xyz - eye, direction);
-    float miss = length(eye + direction * closest - ball.xyz);
-    float cover = clamp((ball.w - miss) / (closest * pixelAngle) + 0.5, 0.0, 1.0);
+    float inside = 1.0 - dot(across, across);
+    float cover = min(inside * shaded.a * 0.5 + 0.5, 1.0);
     if (cover < 0.02) discard;
-    vec3 point = eye + direction * (closest - sqrt(max(ball.w * ball.w - miss * miss, 0.0)));
-
-    vec3 n = (point - ball.xyz) / ball.w;
+    vec3 point = vec3(across, sqrt(max(inside, 0.0))), n = point;
     for (int i = 0; i < 4; ++i) {
-        vec3 away = point - neighbours[i].xyz;
-        float reach = length(away);
-        float weight = clamp(1.0 - (reach / neighbours[i].w - 1.0) * 3.6, 0.0, 1.0);
-        n += away * (0.8 * weight * weight / reach);
+        vec3 theirs = (point - neighbours[i].xyz) * neighbours[i].w;
+        float weight = clamp(2.6 - 1.6 * dot(theirs, theirs), 0.0, 1.0);
+        n += theirs * (0.65 * weight * weight);
     }
     n = normalize(n);
 
-    float rim = 1.0 - clamp(-dot(n, direction), 0.0, 1.0);
-    vec3 color = mix(shaded.rgb, lit.rgb, smoothstep(-0.25, 0.95, dot(n, toSun)));
-    color = mix(color, mix(shaded.rgb, lit.rgb, 0.3 + 0.3 * n.y), rim * rim * 0.8);
-    float highlight = smoothstep(0.93, 0.99, dot(n, normalize(toSun - direction)));
-    color = mix(color, vec3(1.0), highlight * lit.a);
-    result = vec4(Hazed(color, vec4(horizon, shaded.a)), 1.0) * cover;
-
-    vec4 clip = worldToClip * vec4(point, 1.0);
-    gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+    float facing = dot(n, sun.xyz), rim = 1.0 - n.z;
+    float light = mix(smoothstep(-0.2, 0.95, facing), 0.3 + 0.3 * n.y, min(rim * rim, 1.0) * 0.8);
+    float highlight = clamp((2.0 * facing * n.z - sun.z) * 5.0 - 4.0, 0.0, 1.0);
+    result = vec4(mix(mix(shaded.rgb, lit.rgb, light), vec3(1.0), highlight * highlight * lit.a), 1.0) * cover;
+    gl_FragDepth = gl_FragCoord.z + point.z * sun.w;
 }
 )";
 
