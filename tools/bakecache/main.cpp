@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         }
     }
     const std::filesystem::path output = argv[1];
-    return Files::MakeDirectory(output.parent_path()) && Files::Write(output, CacheFile::Pack(snapshot.Serialize()))
-               ? 0
-               : 1;
+    create_directories(output.parent_path());
+    if (!Files::Write(output, CacheFile::Pack(snapshot.Serialize())))
+        return 1;
+    permissions(output, std::filesystem::perms(0644)); // a resource, not the player's data
 }

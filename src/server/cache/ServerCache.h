@@ -58,6 +58,8 @@ public:
 
     /// Fills the cache from the newest readable source and queues the requests that were pending.
     void LoadCache();
+    /// Reads the JSON cache of earlier versions. `LoadCache` comes to it only in an app without a baked snapshot.
+    void LoadCacheJSON();
     /// The load after a version change: starts again from the baked cache, keeping only records of the given types.
     /// While requests are frozen it loads as usual and applies the diffs instead.
     void CleanAndLoadCache(const std::vector<std::string>& objectTypesToKeep,
@@ -83,7 +85,6 @@ private:
     std::optional<std::string> GetStreamForGZip();
     void LoadWithoutSnapshotFiles();
     bool LoadCacheSerialized(const std::string& stream);
-    void LoadCacheJSON();
     void ReadInCachedObjects(const Json& table);
     void ReadInLocalCache(const Json& table);
     void ReadInCachedRequests(const Json& table);

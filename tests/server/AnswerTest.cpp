@@ -1,0 +1,163 @@
+#include "ServerTest.h"
+
+#include "platform/storage/Preferences.h"
+
+using namespace NuServer;
+using namespace testing;
+
+namespace {
+
+constexpr int DROPPED = 0;
+
+/// The first answer to a request; a second send succeeds.
+struct Case {
+    const char* name;
+    int status;
+    std::string body;
+    /// What the caller has been told five seconds later.
+    Texts told;
+    /// Whether the queue stands still by then.
+    bool paused = false;
+};
+
+const auto Wrap = OnlineServerTest::Wrap;
+const auto Success = [](const std::string& resources) { return OnlineServerTest::Success(resources); };
+
+std::string WithCode(const std::string& code) {
+    return Wrap(R"({"status":{"code":)" + code + R"(,"message":"m"},"resources":{}})");
+}
+
+const Case CASES[] = {
+    {"Ok", 200, WithCode("200"), {"finished"}},
+    {"Created", 201, WithCode("201"), {"finished"}},
+    {"Updated", 200, WithCode("203"), {"finished"}},
+    {"Authenticated", 200, WithCode("205"), {"finished"}},
+    {"InnerProcessing", 200, WithCode("202"), {"error 202"}},
+    {"InnerConflict", 200, WithCode("409"), {"error 409"}},
+    {"NoCode", 200, WithCode("null"), {"error -1"}},
+    {"CodeZero", 200, WithCode("0"), {}},
+    {"OuterError", 200, R"({"status":401,"message":"who?"})", {"error 401"}},
+    {"EmptyBody", 500, "", {"error 500"}},
+    {"Dropped", DROPPED, "", {"finished"}},
+    {"Redirected", 421, "", {"finished"}},
+    {"Processing", 202, "", {}, true},
+    {"Locked", 423, "", {}, true},
+    {"TooOld", 426, "", {}, true},
+    {"SoftMaintenance", 428, "", {}, true},
+    {"Maintenance", 503, "", {}, true},
+    {"NoInnerEnvelope", 200, "{}", {}},
+    {"NoResources", 200, Wrap(R"({"status":{"code":200}})"), {}},
+    {"Garbage", 200, "<html>", {"error 200"}},
+    {"OuterList", 200, "[1]", {"error 200"}},
+    {"DeepNesting", 200, std::string(100'000, '['), {"error 200"}},
+    {"OuterStatusNoNumber", 404, R"({"status":[],"message":"m"})", {"error 404"}},
+    {"InnerNoText", 200, R"({"response":7})", {"error 200"}},
+    {"InnerGarbage", 200, Wrap("{"), {"error 200"}},
+    {"StatusNoTable", 200, Wrap(R"({"status":200,"resources":{}})"), {"error 200"}},
+    {"CodeOutOfRange", 200, WithCode("1e30"), {"error 200"}},
+    {"TimeNoNumber", 200, Wrap(R"({"status":{"code":200},"resources":{},"time":"soon"})"), {"error 200"}},
+    {"TimeAtTheLimit",
+     200,
+     Wrap(R"({"status":{"code":200},"resources":{},"time":-9223372036854775808})"),
+     {"finished"}},
+    {"ResourcesNoTable", 200, Success("[]"), {"error 200"}},
+    {"HitsNoTable", 200, Success(R"({"hits":1,"order":[]})"), {"error 200"}},
+    {"OrderOfNumbers", 200, Success(R"({"hits":{},"order":[1]})"), {"error 200"}},
+    {"HitNoTable", 200, Success(R"({"hits":{"a":1},"order":["a"]})"), {"error 200"}},
+    {"ExtraDataNoTable", 200, Success(R"({"extra_data":1})"), {"error 200"}},
+    {"FieldNoNumber", 200, Success(R"({"settings":{"updated_on":"x"}})"), {"error 200"}},
+};
+
+class Answer : public OnlineServerTest, public WithParamInterface<Case> {};
+using Steering = OnlineServerTest;
+
+} // namespace
+
+TEST_P(Answer, EndsOrSteersItsRequestAndNeverBlocksItsKey) {
+    const Case& answered = GetParam();
+    BootWithPlayer();
+    answered.status == DROPPED ? backend.Drop(PROBE) : backend.Answer(PROBE, answered.status, answered.body);
+    backend.Answer(PROBE, 200, Success(), true);
+    Ask({.endpoint = PROBE});
+    RunSeconds(5);
+    EXPECT_EQ(told, answered.told);
+
+    told.clear();
+    Ask({.endpoint = PROBE});
+    RunSeconds(2);
+    EXPECT_EQ(std::ranges::count(told, "finished"), answered.paused ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Answer, ValuesIn(CASES), [](const auto& test) { return test.param.name; });
+
+TEST_F(Steering, AnErrorOfTheBackEndCarriesItsMessageAndResources) {
+    BootWithPlayer();
+    backend.Answer(PROBE, 200, Wrap(R"({"status":{"code":403,"message":"no"},"resources":{"why":1}})"));
+    Ask({.endpoint = PROBE});
+    Settle();
+    EXPECT_EQ(Json(error).Dump(), R"({"code":403,"status":"no","resources":{"why":1}})");
+}
+
+TEST_F(Steering, ProcessingPausesForThirtySecondsAndMaintenanceForGood) {
+    BootWithPlayer();
+    backend.Answer(PROBE, 202);
+    backend.Answer(PROBE, 503);
+    backend.Answer(PROBE, 200, Success());
+    Ask({.endpoint = PROBE});
+    RunFrames(290, 0.1f);
+    EXPECT_EQ(backend.Requests(PROBE).size(), 1u);
+    RunFrames(30, 0.1f);
+    EXPECT_EQ(backend.Requests(PROBE).size(), 2u);
+    RunFrames(100, 10);
+    EXPECT_THAT(told, IsEmpty());
+
+    Client().UnPauseQueue();
+    Settle();
+    EXPECT_THAT(told, ElementsAre("finished"));
+}
+
+TEST_F(Steering, ARedirectedRequestStillVerifiesAndTheEnvironmentIsKept) {
+    InEarlierRun([&] {
+        BootWithPlayer();
+        backend.Answer("crestrider/levels", 421);
+        backend.Answer("crestrider/levels", 421);
+        LevelWatcher levels;
+        Settle();
+        EXPECT_EQ(levels.lists.size(), 2u);
+        EXPECT_EQ(backend.Requests("uat/crestrider/levels").back()["status"], Json(200));
+    });
+    Boot();
+    EXPECT_EQ(Preferences::GetInt("currentServerEnviroment"), 1);
+    EXPECT_FALSE(Darivezu::Server()->GetIsLiveEnvironment());
+    EXPECT_EQ(Client().BaseURI(), backend.Url() + "uat/");
+}
+
+TEST_F(Steering, TheBackEndsClockGoesWithLaterRequests) {
+    BootWithPlayer();
+    const int64_t ahead = NuCore::Utils::TimeUtils::GetEpochTimeMills() + 3'600'000;
+    backend.Answer(PROBE, 200, Wrap(fmt::format(R"({{"status":{{"code":200}},"resources":{{}},"time":{}}})", ahead)));
+    Ask({.endpoint = PROBE});
+    ASSERT_TRUE(RunUntil([&] { return !told.empty(); }));
+    EXPECT_EQ(Client().GetServerAdjustedEpochTimeMills(), ahead);
+    EXPECT_NEAR(Client().GetRequestQueue().Get(Ask({.endpoint = "next"}))->request.utcOffset, 3'600'000, 1000);
+}
+
+TEST_F(Steering, AFreezeHoldsRequestsBackUntilAnAnswerLacksTheKey) {
+    BootWithPlayer();
+    backend.Answer(PROBE, 200, Success());
+    backend.Answer("freeze", 200, Success(R"({"extra_data":{"freeze_requests":false}})"));
+    backend.Answer("thaw", 200, Success());
+    Ask({.endpoint = PROBE});
+    Settle();
+    Ask({.endpoint = "freeze"}, 0, NO_TIMEOUT, "freeze ");
+    Settle();
+    ASSERT_TRUE(Client().GetRequestsFrozen());
+
+    Ask({.endpoint = PROBE}, 0, NO_TIMEOUT, "cached ");
+    Ask({.endpoint = "new"}, 0, NO_TIMEOUT, "new ");
+    Ask({.endpoint = "thaw", .ignoreFrozenRequestsFlag = true}, 0, NO_TIMEOUT, "thaw ");
+    Settle();
+    EXPECT_THAT(told, ElementsAre("finished", "cached finished", "thaw finished"));
+    EXPECT_EQ(backend.Requests(PROBE).size(), 1u);
+    EXPECT_FALSE(Client().GetRequestsFrozen());
+}
