@@ -1,7 +1,9 @@
 #include "app/Bootstrap.h"
 
+#include "core/audio/AudioAccess.h"
 #include "core/debug/Debugger.h"
 #include "core/facade/CoreAccess.h"
+#include "core/haptics/HapticsAccess.h"
 #include "core/localisation/LocalisationAccess.h"
 #include "platform/content/Fields.h"
 #include "server/ServerAccess.h"
@@ -28,6 +30,7 @@ void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("inputInterface", &Bootstrap::m_inputInterface);
     fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
 
@@ -48,6 +51,8 @@ void Bootstrap::Build() {
 
     InitLocalPushNotification();
 
+    InitAudio();
+    InitHaptics();
     InitSceneExecutionOrder();
 }
 
@@ -122,6 +127,18 @@ void Bootstrap::InitLocalisation() {
 
 void Bootstrap::InitLocalPushNotification() {
     m_localPushNotification->Initialise();
+}
+
+void Bootstrap::InitAudio() {
+    m_audioManager = std::make_unique<NuAudio::AudioManager>();
+    m_audioManager->Initialise(m_audioInterface);
+    Darivezu::InitialiseAudioUmbrella(*m_audioManager);
+}
+
+void Bootstrap::InitHaptics() {
+    m_hapticsManager = CreateLasting<NuHaptics::Haptics::HapticsManager>("Haptics");
+    m_hapticsManager->Initialise();
+    Darivezu::InitialiseHapticsUmbrella(m_hapticsManager);
 }
 
 void Bootstrap::InitSceneExecutionOrder() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/audio/AudioInterface.h"
+#include "core/haptics/HapticsManager.h"
 #include "core/input/CoreInputInterface.h"
 #include "core/input/NuInputController.h"
 #include "core/localisation/TextManager.h"
@@ -50,6 +52,8 @@ private:
     void InitLocalisation();
     void InitServer();
     void InitLocalPushNotification();
+    void InitAudio();
+    void InitHaptics();
     void InitSceneExecutionOrder();
 
     void AskAndroidPermissions();
@@ -62,6 +66,7 @@ private:
     Handle<Interface::CoreInputInterface> m_inputInterface;
     Handle<NuServer::ServerInterface> m_serverInterface;
     Handle<Interface::SaveDataInterface> m_saveDataInterface;
+    Handle<NuAudio::Interface::AudioInterface> m_audioInterface;
     /// The game's own managers, switched on in this order once the framework stands.
     std::vector<Handle<SceneObject>> m_sceneExecutionOrder;
 
@@ -78,6 +83,8 @@ private:
     std::shared_ptr<NuServer::Server> m_server;
     std::shared_ptr<NuServer::PlayerHandler> m_playerHandler;
     std::shared_ptr<NuServer::ClientABTestSystem> m_clientABTestSystem;
+    std::unique_ptr<NuAudio::AudioManager> m_audioManager;
+    Handle<NuHaptics::Haptics::HapticsManager> m_hapticsManager;
 };
 
 } // namespace NuCore

@@ -1,3 +1,4 @@
+#include "core/audio/AudioInterface.h"
 #include "core/deprecated/Chunk.h"
 #include "core/deprecated/ScenarioManager.h"
 #include "core/input/BackKey.h"
@@ -16,6 +17,7 @@
 void RegisterCoreComponents() {
     ComponentTypes::Register<NuGameplayDeprecated::Chunk, NuGameplayDeprecated::ScenarioManager>();
     ComponentTypes::Register<NuCore::Utils::CoroutineHelper>();
+    ComponentTypes::Register<NuAudio::Interface::AudioInterface>();
     ComponentTypes::Register<NuCore::Input::BackKey, NuCore::Interface::CoreInputInterface,
                              NuCore::Interface::CoreUIInterface>();
     ComponentTypes::Register<NuCore::UI::LoadingSpinnerWidget, NuCore::UI::NonDrawingGraphic, NuCore::UI::NuvoraCanvas,
