@@ -27,21 +27,22 @@ TEST_F(Queue, DropsRequestsWithoutAPlayerUnlessForced) {
     EXPECT_THAT(told, ElementsAre("forced finished"));
 }
 
-BootWithPlayer();
-backend.Answer(PROBE, 200, Success(), true);
-Reachability::Force(false);
-Ask({.endpoint = PROBE}, 0, NO_TIMEOUT, "first ");
-Darivezu::Server()->AddRequest(
-    {.endpoint = PROBE}, "", nullptr, [](auto&) { throw std::runtime_error("on purpose"); }, nullptr, 0);
-ExpectExceptions(1);
-RunSeconds(2);
-Ask({.method = "PUT", .endpoint = PROBE}, 0, NO_TIMEOUT, "last ");
-EXPECT_THAT(backend.Requests(PROBE), IsEmpty());
+TEST_F(Queue, IdenticalRequestsWaitForTheNetworkAndShareOneSend) {
+    BootWithPlayer();
+    backend.Answer(PROBE, 200, Success(), true);
+    Reachability::Force(false);
+    Ask({.endpoint = PROBE}, 0, NO_TIMEOUT, "first ");
+    Darivezu::Server()->AddRequest(
+        {.endpoint = PROBE}, "", nullptr, [](auto&) { throw std::runtime_error("on purpose"); }, nullptr, 0);
+    ExpectExceptions(1);
+    RunSeconds(2);
+    Ask({.method = "PUT", .endpoint = PROBE}, 0, NO_TIMEOUT, "last ");
+    EXPECT_THAT(backend.Requests(PROBE), IsEmpty());
 
-Reachability::Force({});
-Settle();
-EXPECT_THAT(told, ElementsAre("first finished", "last finished"));
-EXPECT_EQ(backend.Requests(PROBE).size(), 1u);
+    Reachability::Force({});
+    Settle();
+    EXPECT_THAT(told, ElementsAre("first finished", "last finished"));
+    EXPECT_EQ(backend.Requests(PROBE).size(), 1u);
 }
 
 TEST_F(Queue, ACachedAnswerIsFreshForLessThanItsLifetime) {
