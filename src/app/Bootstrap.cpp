@@ -1,5 +1,6 @@
 #include "app/Bootstrap.h"
 
+#include "analytics/AnalyticsAccess.h"
 #include "core/audio/AudioAccess.h"
 #include "core/debug/Debugger.h"
 #include "core/facade/CoreAccess.h"
@@ -10,6 +11,8 @@
 #include "server/ServerInterface.h"
 #include "server/clientab/ClientABTestSystem.h"
 #include "server/player/PlayerHandler.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/GameSettingsInterface.h"
 
 namespace NuCore {
 
@@ -30,6 +33,7 @@ void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("inputInterface", &Bootstrap::m_inputInterface);
     fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
@@ -48,8 +52,9 @@ void Bootstrap::Build() {
     InitCore();
     InitServer();
     InitLocalisation();
-
+    InitGameSettings();
     InitLocalPushNotification();
+    InitAnalytics();
 
     InitAudio();
     InitHaptics();
@@ -125,8 +130,23 @@ void Bootstrap::InitLocalisation() {
     Darivezu::InitialiseLocalisationUmbrella(*m_textManager);
 }
 
+void Bootstrap::InitGameSettings() {
+    m_gameSettingsManager = std::make_shared<NuGameSettings::GameSettingsManager>();
+    m_gameSettingsManager->Initialise(m_gameSettingsInterface.Get());
+    Darivezu::InitialiseGameSettingsUmbrella(*m_gameSettingsManager);
+}
+
 void Bootstrap::InitLocalPushNotification() {
     m_localPushNotification->Initialise();
+}
+
+void Bootstrap::InitAnalytics() {
+    m_analyticsHandler = std::make_shared<NuAnalytics::AnalyticsHandler>();
+    m_analyticsManager = std::make_shared<NuAnalytics::AnalyticsManager>();
+    const std::string playerId = Darivezu::Server()->GetPlayerID();
+    m_analyticsHandler->Initialize(playerId);
+    m_analyticsManager->Initialize(playerId);
+    Darivezu::InitialiseAnalyticsUmbrella(*m_analyticsHandler, *m_analyticsManager);
 }
 
 void Bootstrap::InitAudio() {

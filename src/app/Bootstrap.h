@@ -17,6 +17,16 @@
 #include <memory>
 #include <vector>
 
+namespace NuAnalytics {
+class AnalyticsHandler;
+class AnalyticsManager;
+} // namespace NuAnalytics
+
+namespace NuGameSettings {
+class GameSettingsInterface;
+class GameSettingsManager;
+} // namespace NuGameSettings
+
 namespace NuServer {
 class ClientABTestSystem;
 class PlayerHandler;
@@ -51,7 +61,9 @@ private:
     void InitNetworkManager();
     void InitLocalisation();
     void InitServer();
+    void InitGameSettings();
     void InitLocalPushNotification();
+    void InitAnalytics();
     void InitAudio();
     void InitHaptics();
     void InitSceneExecutionOrder();
@@ -66,6 +78,7 @@ private:
     Handle<Interface::CoreInputInterface> m_inputInterface;
     Handle<NuServer::ServerInterface> m_serverInterface;
     Handle<Interface::SaveDataInterface> m_saveDataInterface;
+    Handle<NuGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     Handle<NuAudio::Interface::AudioInterface> m_audioInterface;
     /// The game's own managers, switched on in this order once the framework stands.
     std::vector<Handle<SceneObject>> m_sceneExecutionOrder;
@@ -83,6 +96,9 @@ private:
     std::shared_ptr<NuServer::Server> m_server;
     std::shared_ptr<NuServer::PlayerHandler> m_playerHandler;
     std::shared_ptr<NuServer::ClientABTestSystem> m_clientABTestSystem;
+    std::shared_ptr<NuGameSettings::GameSettingsManager> m_gameSettingsManager;
+    std::shared_ptr<NuAnalytics::AnalyticsHandler> m_analyticsHandler;
+    std::shared_ptr<NuAnalytics::AnalyticsManager> m_analyticsManager;
     std::unique_ptr<NuAudio::AudioManager> m_audioManager;
     Handle<NuHaptics::Haptics::HapticsManager> m_hapticsManager;
 };

@@ -1,5 +1,7 @@
 #include "app/Bootstrap.h"
 
+#include "analytics/batch/AnalyticsManager.h"
+#include "analytics/named/AnalyticsHandler.h"
 #include "core/events/CoreEvents.h"
 #include "platform/content/Assets.h"
 #include "platform/sdk/Permissions.h"
@@ -25,10 +27,15 @@ void Bootstrap::AskAndroidPermissions() {
 
 /// Statistics and analytics come before the save, so that what they note on a pause reaches the disk.
 void Bootstrap::OnPause(bool pause) {
+    if (m_analyticsManager)
+        m_analyticsManager->AppSuspendHasBegun(pause);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager)
         m_useStatsManager->DoOnApplicationPause(pause);
-
+    if (m_analyticsHandler && pause)
+        m_analyticsHandler->FlushSession();
+    if (m_analyticsManager)
+        m_analyticsManager->DoOnApplicationPause(pause);
     if (m_saveDataManager)
         m_saveDataManager->DoOnApplicationPause(pause);
 
@@ -40,10 +47,15 @@ void Bootstrap::OnPause(bool pause) {
 }
 
 void Bootstrap::OnQuit() {
+    if (m_analyticsManager)
+        m_analyticsManager->AppSuspendHasBegun(true);
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     if (m_saveDataManager)
         m_saveDataManager->DoOnApplicationQuit();
-
+    if (m_analyticsHandler)
+        m_analyticsHandler->FlushSession();
+    if (m_analyticsManager)
+        m_analyticsManager->FlushSession();
     if (m_server)
         m_server->DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();

@@ -1,16 +1,13 @@
 #include "support/LocalBackend.h"
 
 #include "platform/storage/Resources.h"
+#include "support/WaitFor.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -28,35 +25,19 @@ LocalBackend::LocalBackend() {
     Start();
 }
 
-LocalBackend::~LocalBackend() {
-    Stop();
-}
-
 void LocalBackend::Start() {
     const std::string program = Resources::ProgramDirectory() / "crestrider-backend";
     remove(ConfigFile());
-    m_process = fork();
-    if (m_process == 0) {
-        // A test that crashes must not leave the service behind.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execl(program.c_str(), program.c_str(), "--dir", m_directory.c_str(), nullptr);
-        _exit(127);
-    }
-    while (!exists(ConfigFile())) {
-        if (m_process < 0 || waitpid(m_process, nullptr, WNOHANG) != 0) {
-            m_process = 0;
-            throw std::runtime_error(program + " did not start");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // A test that crashes must not leave the service behind.
+    m_process.emplace(std::vector<std::string>{"setpriv", "--pdeathsig", "KILL", program, "--dir", m_folder.Path()});
+    if (!WaitFor([this] { return exists(ConfigFile()) || !m_process->IsRunning(); }) || !m_process->IsRunning())
+        throw std::runtime_error("The back end did not start. It said: " + m_process->Errors());
 }
 
 void LocalBackend::Stop() {
-    if (m_process > 0) {
-        kill(m_process, SIGTERM);
-        waitpid(m_process, nullptr, 0);
-        m_process = 0;
-    }
+    m_process->Signal(SIGTERM);
+    if (m_process->Wait() != 0)
+        throw std::runtime_error("The back end failed. It said: " + m_process->Errors());
 }
 
 std::string LocalBackend::Url() const {
@@ -65,7 +46,7 @@ std::string LocalBackend::Url() const {
 }
 
 void LocalBackend::Override(const std::string& asset, const std::string& mergePatch) const {
-    Publish(m_directory / "overrides" / (asset + ".json"), mergePatch);
+    Publish(m_folder / "overrides" / (asset + ".json"), mergePatch);
 }
 
 void LocalBackend::Answer(const std::string& path, int status, const std::string& body, bool repeat) {
@@ -81,13 +62,13 @@ void LocalBackend::Stall(const std::string& path) {
 }
 
 void LocalBackend::ClearFaults() const {
-    remove_all(m_directory / "faults");
+    remove_all(m_folder / "faults");
 }
 
 void LocalBackend::AddFault(const JsonTable& fault) {
     // Named by the time, since faults apply in name order and may come from several processes.
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    Publish(m_directory / "faults" / fmt::format("{:020}.json", now), Json(fault).Dump());
+    Publish(m_folder / "faults" / fmt::format("{:020}.json", now), Json(fault).Dump());
 }
 
 JsonList LocalBackend::Requests(const std::string& path) const {
@@ -98,7 +79,7 @@ JsonList LocalBackend::Requests(const std::string& path) const {
 
 JsonList LocalBackend::ReadLog(const std::string& name) const {
     JsonList entries;
-    std::ifstream log(m_directory / name);
+    std::ifstream log(m_folder / name);
     // A last line without its end is still being written.
     for (std::string line; std::getline(log, line) && !log.eof();) {
         entries.push_back(Json::Parse(line));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/storage/Json.h"
-#include "support/EngineTest.h"
+#include "support/Process.h"
 
 #include <filesystem>
-#include <sys/types.h>
 
 /// The real `crestrider-backend`, run in a directory of its own for the length of a test. It is steered and observed
 /// through that directory alone, so everything but `Start` and `Stop` also works from a forked child.
@@ -13,16 +12,13 @@ class LocalBackend {
 public:
     /// Starts the service and waits until it listens.
     LocalBackend();
-    ~LocalBackend();
-    LocalBackend(const LocalBackend&) = delete;
-    LocalBackend& operator=(const LocalBackend&) = delete;
 
     /// After a stop it starts again with the same address, certificate and players.
     void Start();
     void Stop();
 
     /// The configuration that points the game at this service.
-    std::filesystem::path ConfigFile() const { return m_directory / "config.json"; }
+    std::filesystem::path ConfigFile() const { return m_folder / "config.json"; }
     /// The live base address, with its closing slash.
     std::string Url() const;
 
@@ -49,6 +45,5 @@ private:
     JsonList ReadLog(const std::string& name) const;
 
     ScratchFolder m_folder;
-    const std::filesystem::path m_directory = m_folder.Path();
-    pid_t m_process = 0;
+    std::optional<Process> m_process;
 };

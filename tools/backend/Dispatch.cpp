@@ -3,6 +3,8 @@
 #include "Security.h"
 #include "routes/Routes.h"
 
+#include <algorithm>
+
 namespace Backend {
 namespace {
 
@@ -18,10 +20,18 @@ const Route& FindRoute(const Request& request, std::string& object) {
     throw Refusal(404, "Not found");
 }
 
+/// Clients sign their text as ASCII, with a question mark for every other character.
+std::string AsSigned(std::string utf8) {
+    std::erase_if(utf8, [](unsigned char byte) { return (byte & 0xC0) == 0x80; });
+    std::replace_if(
+        utf8.begin(), utf8.end(), [](unsigned char byte) { return byte > 0x7F; }, '?');
+    return utf8;
+}
+
 std::string VerifiedPlayer(const Site& site, const Document& payload) {
     std::string playerId = payload.value("auth_player_id", "");
     const auto key = site.CreationKey(playerId);
-    if (!key || !IsSignedWith(*key, payload.at("request_data"), payload.value("request_data_hash", ""))) {
+    if (!key || !IsSignedWith(*key, AsSigned(payload.at("request_data")), payload.value("request_data_hash", ""))) {
         throw Refusal(401, "Wrong signature");
     }
     return playerId;
