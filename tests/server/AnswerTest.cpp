@@ -20,6 +20,10 @@ struct Case {
     bool paused = false;
 };
 
+void PrintTo(const Case& answered, std::ostream* stream) {
+    *stream << answered.name;
+}
+
 const auto Wrap = OnlineServerTest::Wrap;
 const auto Success = [](const std::string& resources) { return OnlineServerTest::Success(resources); };
 

@@ -60,6 +60,10 @@ struct Damage {
     std::string loaded;
 };
 
+void PrintTo(const Damage& damage, std::ostream* stream) {
+    *stream << damage.name;
+}
+
 std::string WithLength(uint32_t length, const std::string& stream) {
     return CacheFile::Pack(stream).replace(0, 4, reinterpret_cast<const char*>(&length), 4);
 }

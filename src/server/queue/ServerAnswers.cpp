@@ -2,6 +2,7 @@
 
 #include "core/utils/WaitForThreadedTask.h"
 #include "platform/math/Math.h"
+#include "server/PopupForceUpgrade.h"
 #include "server/Server.h"
 #include "server/http/Request.h"
 #include "server/queue/StatusCodes.h"
@@ -87,6 +88,8 @@ void Server::ProcessRedirect() {
 
 void Server::ProcessUpdateAvailable() {
     PauseQueue();
+    if (const Template popUp = m_delegate ? m_delegate->GetForceUpgradePopUp() : Template())
+        NuCore::UI::PopUpBase::ShowPopup<PopupForceUpgrade>(popUp);
 }
 
 // The outer envelope is an error of its own, or holds the inner one as text.
