@@ -109,6 +109,7 @@ void Bootstrap::InitInput() {
 
 void Bootstrap::InitNetworkManager() {
     m_networkSettingsManager = std::make_unique<Network::NetworkSettingsManager>();
+    m_networkSettingsManager->Initialise(m_coreUIInterface);
 }
 
 void Bootstrap::InitServer() {

@@ -1,4 +1,5 @@
 #include "core/audio/AudioInterface.h"
+#include "core/debug/AssertManager.h"
 #include "core/deprecated/Chunk.h"
 #include "core/deprecated/ScenarioManager.h"
 #include "core/input/BackKey.h"
@@ -18,6 +19,7 @@ void RegisterCoreComponents() {
     ComponentTypes::Register<NuGameplayDeprecated::Chunk, NuGameplayDeprecated::ScenarioManager>();
     ComponentTypes::Register<NuCore::Utils::CoroutineHelper>();
     ComponentTypes::Register<NuAudio::Interface::AudioInterface>();
+    ComponentTypes::Register<NuCore::Debugging::AssertDialog, NuCore::Debugging::AssertManager, NuCore::Utils::CoroutineHelper>();
     ComponentTypes::Register<NuCore::Input::BackKey, NuCore::Interface::CoreInputInterface,
                              NuCore::Interface::CoreUIInterface>();
     ComponentTypes::Register<NuCore::UI::LoadingSpinnerWidget, NuCore::UI::NonDrawingGraphic, NuCore::UI::NuvoraCanvas,

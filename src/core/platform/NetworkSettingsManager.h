@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/CoreUI.h"
 #include "core/platform/NetworkSettings.h"
 
 #include <functional>
@@ -9,6 +10,9 @@ namespace NuCore::Network {
 /// Knows whether the device is offline, and stops play for it when the remote settings say so.
 class NetworkSettingsManager {
 public:
+    /// The delegate supplies the pop-up; without one, play is never stopped.
+    void Initialise(Handle<UI::CoreUI::IDelegate> del) { m_delegate = del; }
+
     const NetworkSettings& Settings() const { return m_settings; }
     bool IsInAirplaneMode() const { return m_settings.IsAirplaneMode(); }
 
@@ -17,6 +21,7 @@ public:
 
 private:
     NetworkSettings m_settings;
+    Handle<UI::CoreUI::IDelegate> m_delegate;
 };
 
 } // namespace NuCore::Network
