@@ -17,9 +17,9 @@
 
 void RegisterCoreComponents() {
     ComponentTypes::Register<NuGameplayDeprecated::Chunk, NuGameplayDeprecated::ScenarioManager>();
-    ComponentTypes::Register<NuCore::Utils::CoroutineHelper>();
     ComponentTypes::Register<NuAudio::Interface::AudioInterface>();
-    ComponentTypes::Register<NuCore::Debugging::AssertDialog, NuCore::Debugging::AssertManager, NuCore::Utils::CoroutineHelper>();
+    ComponentTypes::Register<NuCore::Debugging::AssertDialog, NuCore::Debugging::AssertManager,
+                             NuCore::Utils::CoroutineHelper>();
     ComponentTypes::Register<NuCore::Input::BackKey, NuCore::Interface::CoreInputInterface,
                              NuCore::Interface::CoreUIInterface>();
     ComponentTypes::Register<NuCore::UI::LoadingSpinnerWidget, NuCore::UI::NonDrawingGraphic, NuCore::UI::NuvoraCanvas,

@@ -21,12 +21,13 @@ void AssertDialog::Initialise(ErrorContainer errorContainer, std::function<void(
     m_closedCallback = std::move(closedCallback);
     m_ignoreCallback = std::move(ignoreCallback);
     m_label->SetText(m_errorContainer.message);
+    FitToScreen();
     m_previousTimeScale = Time::Scale();
     Time::SetScale(0);
 }
 
 /// The parts are sized in shares of the screen, whatever its shape.
-void AssertDialog::OnLateFrame() {
+void AssertDialog::FitToScreen() {
     const Vector2 screen = GetComponent<Canvas>()->Size();
     const Vector2 box{screen.x * 0.9f, screen.y * 0.85f};
     m_box->SetSize(box);

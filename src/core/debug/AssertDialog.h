@@ -26,7 +26,8 @@ public:
                     std::function<void(const std::string&)> ignoreCallback);
 
 private:
-    void OnLateFrame() override;
+    void OnLateFrame() override { FitToScreen(); }
+    void FitToScreen();
     void OnIgnorePressed();
     void OnClosePressed();
 

@@ -3,6 +3,7 @@
 #include "platform/device/LifeCycle.h"
 #include "platform/input/Input.h"
 #include "platform/window/Screen.h"
+#include "platform/window/Window.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -51,6 +52,8 @@ void PassOnEvent(const SDL_Event& event, SDL_Window* window) {
             LifeCycle::RequestPause(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
             LifeCycle::RequestPause(false);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && LifeCycle::IsPaused())
+            Window::Present(); // No frame runs in the background to paint what was uncovered.
         break;
     }
 }

@@ -1,0 +1,174 @@
+#include "app/Bootstrap.h"
+
+#include "core/events/CoreEvents.h"
+#include "core/facade/CoreAccess.h"
+#include "core/facade/Nuvora.h"
+#include "core/utils/VendorID.h"
+#include "platform/content/ComponentTypes.h"
+#include "platform/scene/Scenes.h"
+#include "platform/sdk/NativeBridge.h"
+#include "platform/sdk/Notifications.h"
+#include "platform/sdk/StandIn.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Resources.h"
+#include "support/app/AppTest.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using NuCore::Events::CoreEvents;
+using NuCore::Utils::AppDelegateLoudspeaker;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> s_order;
+
+/// The groups registered so far, in the order in which they must come.
+std::string RegisteredGroups() {
+    std::string groups;
+    const auto note = [&](const auto& access, const char* name) { groups += access ? name : ""; };
+    note(Darivezu::Core(), "core ");
+    note(Darivezu::Server(), "server ");
+    note(Darivezu::Localisation(), "localisation ");
+    note(Darivezu::GameSettings(), "settings ");
+    note(Darivezu::Analytics(), "analytics ");
+    note(Darivezu::Audio(), "audio ");
+    note(Darivezu::Haptics(), "haptics ");
+    return groups;
+}
+
+/// Stands for one of the game's managers.
+struct GameProbe : Component {
+    void OnCreate() override { s_order.push_back(Object().Name() + " after " + RegisteredGroups()); }
+    void OnPause(bool) override { s_order.emplace_back("game"); }
+};
+
+class BootstrapTest : public AppTest {
+protected:
+    ~BootstrapTest() override { close(m_watch); }
+
+    void BootWithProbes() {
+        ComponentTypes::Register<GameProbe>();
+        EditRootComponents([](JsonTable& components) {
+            components.Find("Bootstrap")->AsTable().Set("sceneExecutionOrder", JsonList{"Second", "First"});
+        });
+        Json scene = Resources::ReadJson("Scenes/Main");
+        for (const char* name : {"First", "Second"}) {
+            const JsonTable components = {{"GameProbe", JsonTable{}}};
+            scene.AsTable().Find("objects")->AsList().push_back(
+                JsonTable{{"name", name}, {"active", false}, {"components", components}});
+        }
+        WriteAsset("Scenes/Main.json", scene.Dump());
+        BootGame();
+    }
+
+    /// From now on the order holds the core's life-cycle events, and the player's files as they are replaced.
+    void WatchLifeCycle() {
+        s_order.clear();
+        inotify_add_watch(m_watch, options.dataDirectory.c_str(), IN_MOVED_TO);
+        CoreEvents::highPriorityOnApplicationPause.Add(this, [this](bool) { Note("high"); });
+        CoreEvents::lowPriorityOnApplicationPause.Add(this, [this](bool) { Note("low"); });
+        CoreEvents::highPriorityOnApplicationQuit.Add(this, [this] { Note("high quit"); });
+        CoreEvents::lowPriorityOnApplicationQuit.Add(this, [this] { Note("low quit"); });
+    }
+
+    void Note(const std::string& what) const {
+        alignas(inotify_event) char events[8192];
+        const ssize_t size = read(m_watch, events, sizeof events);
+        for (ssize_t offset = 0; offset < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + offset);
+            const std::string file = event->name;
+            if ((file == "preferences.json" || file == "tarvo_cache.dat.gz1") && s_order.back() != file)
+                s_order.push_back(file);
+            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        s_order.push_back(Notifications::Scheduled().empty() ? what : what + ", reminders set");
+    }
+
+    int m_watch = inotify_init1(IN_NONBLOCK);
+};
+
+TEST_F(BootstrapTest, BuildsTheModulesInOrderAndThenTheGame) {
+    AppDelegateLoudspeaker::ApplicationReadyToRecieveMessages.Add(
+        +[] { s_order.push_back("loudspeaker after " + RegisteredGroups()); });
+    BootWithProbes();
+
+    const std::string all = "core server localisation settings analytics audio haptics ";
+    EXPECT_THAT(s_order,
+                ElementsAre("loudspeaker after ", "Second after " + all, "First after " + all, "game", "game"));
+
+    // The modules between show their order by when they first speak to an outside service.
+    const std::string journal = Files::Read(options.dataDirectory / "cache/stand-ins.log").value();
+    size_t last = 0;
+    for (const char* call :
+         {"Broadcast: Start", "GetLanguageCode", "Notifications: CancelAll", "Attribution", "Permissions: Request"}) {
+        const size_t position = journal.find(call);
+        EXPECT_TRUE(position != std::string::npos && position > last) << call << " in\n" << journal;
+        last = position;
+    }
+}
+
+TEST_F(BootstrapTest, PassesOnPauseResumeAndQuitInOrder) {
+    BootWithProbes();
+    WatchLifeCycle();
+    Pause();
+    EXPECT_THAT(std::exchange(s_order, {}),
+                ElementsAre("game", "game", "high", "preferences.json", "tarvo_cache.dat.gz1", "low, reminders set"));
+    Resume();
+    EXPECT_THAT(std::exchange(s_order, {}), ElementsAre("game", "game", "high, reminders set", "low"));
+
+    Pause();
+    s_order.clear();
+    CoreEvents::highPriorityOnApplicationQuit.Add(+[] { Nuvora::RecordNewPlay(); });
+    Quit();
+    EXPECT_THAT(s_order, ElementsAre("high quit, reminders set", "preferences.json", "low quit, reminders set"));
+    EXPECT_EQ(SavedBucket("BUCKET_USE_STATS").Get("total_number_of_plays"), Json(1));
+}
+
+TEST_F(BootstrapTest, ASecondRootRemovesItself) {
+    Boot();
+    Scenes::LoadNow("Main");
+    RunFrames(2);
+    EXPECT_EQ(SceneObject::FindAll<NuCore::Bootstrap>().size(), 1u);
+    EXPECT_EQ(Darivezu::Core()->GetUseStats()->GetNumberOfBoots(), 1);
+    EXPECT_TRUE(Darivezu::Core()->GetCanvas());
+}
+
+TEST_F(BootstrapTest, BootsWithoutAnInputHookAndWithADamagedBucket) {
+    EditRootComponents([](JsonTable& components) { components.Find("Bootstrap")->AsTable().Remove("inputInterface"); });
+    SeedPreferences({{"BUCKET_USE_STATS", R"({"compressed":true, "data":"damaged"})"}});
+    Boot();
+    EXPECT_FALSE(Darivezu::Core()->GetMouseButton(0));
+    EXPECT_EQ(Darivezu::Core()->GetUseStats()->GetNumberOfBoots(), 1);
+}
+
+TEST_F(BootstrapTest, AsksForStorageOnceAndKeepsTheDeviceId) {
+    InEarlierRun([this] {
+        Boot();
+        EXPECT_THAT(StandIn::Calls("Permissions"), ElementsAre("Request(android.permission.WRITE_EXTERNAL_STORAGE)"));
+        EXPECT_FALSE(NuCore::Utils::VendorID::Get().empty());
+    });
+    const Json saved = SavedBucket("BUCKET_DEVICE").Get("vendor_id");
+    Boot();
+    EXPECT_TRUE(StandIn::Calls("Permissions").empty());
+    EXPECT_EQ(saved, Json(NuCore::Utils::VendorID::Get()));
+}
+
+TEST_F(BootstrapTest, NativeMessagesReachTheirObjectsByName) {
+    Boot();
+    const auto note = +[](const std::string& text) { s_order.push_back(text); };
+    AppDelegateLoudspeaker::OpenURL.Add(note);
+    NuCore::Utils::DeviceSettings::RecievedCountryCode.Add(note);
+    const std::weak_ptr<void> unused = Assets::Share(typeid(int), "Unused", [] { return std::make_shared<int>(); });
+
+    NativeMessages::Send("AppDelegateLoudspeaker", "_BroadcastUIApplicationDidOpenURL", "game://prize");
+    NativeMessages::Send("DeviceSettingsManager", "_OnProductLocaleFetched", "PT");
+    NativeMessages::Send("AppDelegateLoudspeaker", "_BroadcastUIApplicationDidReceiveMemoryWarningNotification");
+    EXPECT_FALSE(unused.expired());
+    RunFrames();
+    EXPECT_THAT(s_order, ElementsAre("game://prize", "PT"));
+    EXPECT_TRUE(unused.expired());
+}
+
+} // namespace
