@@ -18,8 +18,7 @@ void Draw(benchmark::State& state, const char* pipeline) {
         Window::Open("Benchmark", 540, 960, Window::Mode::OFFSCREEN);
     Graphics::SetPipeline(*LoadAsset<RenderPipeline>(pipeline));
     Scenes::LoadNow("Showcase");
-    if (auto p = SceneObject::FindNamed("PopUp"))
-        p->SetActive(false);
+    SceneObject::FindNamed("PopUp")->SetActive(false);
     const Handle<SceneObject> foam = SceneObject::FindNamed("Foam");
     Random random;
     while (foam->ChildCount() < state.range(0)) {

@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/Resources.h"
 #include "support/Process.h"
 #include "support/WaitFor.h"
 
@@ -54,6 +55,13 @@ TEST_F(ProgramTest, CountsThreeLaunchesInABucketThatOrdinaryToolsRead) {
     EXPECT_EQ(stats["stats_boot_count"], Json(3));
     EXPECT_EQ(stats["stats_boot_count_this_version"], Json(2));
     EXPECT_TRUE(stats["stats_session_finished_time_stamp"].IsString()) << "only a pause writes this";
+}
+
+TEST_F(ProgramTest, SaysInOneLineThatThereIsNoDisplay) {
+    const std::string command = "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; exec \"$0\" --data-dir \"$1\"";
+    ExpectRefusal(Process({"sh", "-c", command, Resources::ProgramDirectory() / "crestrider", m_data},
+                          {{"XDG_RUNTIME_DIR", m_folder.Path()}}),
+                  "no display");
 }
 
 TEST_F(ProgramTest, RefusesToShareADataDirectory) {

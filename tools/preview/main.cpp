@@ -1,3 +1,4 @@
+#include "app/Components.h"
 #include "platform/Engine.h"
 #include "platform/content/Fields.h"
 #include "platform/device/Log.h"
@@ -27,7 +28,7 @@ struct Options {
 void Preview(const Options& options) {
     if (!options.folder.empty())
         Resources::AddRoot(options.folder);
-    Engine::RegisterComponents();
+    RegisterAllComponents();
     Window::Open("Preview", options.size[0], options.size[1], Window::Mode::OFFSCREEN);
     Graphics::SetSky(LoadAsset<Material>(options.sky));
     const Handle<SceneObject> camera = SceneObject::Create("Camera");
