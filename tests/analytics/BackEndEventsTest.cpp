@@ -1,0 +1,131 @@
+#include "analytics/AnalyticsAccess.h"
+#include "analytics/named/TarvoProvider.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "support/app/OnlineAppTest.h"
+
+using namespace NuAnalytics;
+
+namespace {
+
+constexpr int PAGE = TarvoProvider::MAX_CACHE_ENTRY_COUNT;
+
+class BackEndEvents : public OnlineAppTest {
+public:
+    std::filesystem::path Page(int number) const {
+        return options.dataDirectory / ("cached_analytics_" + std::to_string(number));
+    }
+
+    static int PageCount() { return Preferences::GetInt("num_analytics_pages"); }
+
+    static void SendProbes(int count) {
+        for (int number = 0; number < count; ++number) {
+            Darivezu::Analytics()->SendEvent("probe", "number", number);
+        }
+    }
+
+    /// The events of that name that the back end has.
+    JsonList Arrived(const std::string& name) const {
+        JsonList events = backend.AnalyticsEvents();
+        std::erase_if(events, [&](const Json& event) { return event["event_type"].AsString() != name; });
+        return events;
+    }
+
+    void ExpectOnePageOfProbes() const {
+        const JsonList probes = Arrived("probe");
+        ASSERT_EQ(std::ssize(probes), PAGE);
+        for (int number = 0; number < PAGE; ++number) {
+            EXPECT_EQ(probes[number]["parameters"]["number"], Json(number));
+            EXPECT_EQ(probes[number]["order"].AsInt(), probes[0]["order"].AsInt() + number);
+            EXPECT_GT(probes[number]["device_time_ms"].AsLong(), START_TIME);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(BackEndEvents, WaitInAPageUntilThePlayerExistsAndThenArriveOnce) {
+    Boot();
+    SendProbes(PAGE);
+    EXPECT_TRUE(Files::Exists(Page(0)));
+    EXPECT_EQ(PageCount(), 1);
+
+    Settle();
+    EXPECT_FALSE(Files::Exists(Page(0)));
+    EXPECT_EQ(PageCount(), 0);
+    Pause();
+    Resume();
+    Settle();
+    ExpectOnePageOfProbes();
+}
+
+TEST_F(BackEndEvents, OutliveARunWithoutAPlayer) {
+    backend.Stop();
+    InEarlierRun([this] {
+        Boot();
+        SendProbes(PAGE);
+        Darivezu::Analytics()->SendEvent("last");
+    });
+    backend.Start();
+    Boot();
+    Settle();
+    ExpectOnePageOfProbes();
+    EXPECT_EQ(Arrived("last").size(), 1u);
+}
+
+TEST_F(BackEndEvents, LeaveWhenABatchIsFullOrTheAppPauses) {
+    Boot();
+    Settle();
+    Pause();
+    Resume();
+    SendProbes(PAGE - 1);
+    Settle();
+    EXPECT_TRUE(Arrived("probe").empty());
+
+    SendProbes(2);
+    Settle();
+    EXPECT_EQ(std::ssize(Arrived("probe")), PAGE);
+
+    Darivezu::Analytics()->SendEvent("bare");
+    Pause();
+    Resume();
+    Settle();
+    EXPECT_EQ(std::ssize(Arrived("probe")), PAGE + 1);
+    EXPECT_TRUE(Arrived("bare").at(0).AsTable().Find("parameters")->IsNull());
+}
+
+TEST_F(BackEndEvents, PassOverDamagedAndMissingPages) {
+    SeedPreferences({{"num_analytics_pages", 5}});
+    Files::Write(Page(0), "");
+    Files::Write(Page(1), R"({"event_type": "probe"})");
+    Files::Write(Page(2), R"([{"event_type": "pro)");
+    Files::Write(Page(4), R"([{"event_type": "probe"}])");
+    Boot();
+    Settle();
+
+    EXPECT_EQ(Arrived("probe").size(), 1u);
+    EXPECT_EQ(PageCount(), 0);
+    for (int page = 0; page < 5; ++page) {
+        EXPECT_FALSE(Files::Exists(Page(page))) << page;
+    }
+}
+
+TEST_F(BackEndEvents, DoNotCountAPageThatCouldNotBeWritten) {
+    create_directories(Page(0) / "in the way");
+    Boot();
+    SendProbes(PAGE);
+    EXPECT_EQ(PageCount(), 0);
+}
+
+TEST_F(BackEndEvents, AreOnlyTheMandatoryOnesWhenRecordingIsOff) {
+    SeedPreferences({{AnalyticsHandler::PREF_RECORDANALYTICS, 0}});
+    Boot();
+    Settle();
+    SendProbes(1);
+    Darivezu::Analytics()->SendEvent("forced_upgrade_popup");
+    Pause();
+    Resume();
+    Settle();
+    EXPECT_EQ(backend.AnalyticsEvents().size(), 1u);
+    EXPECT_EQ(Arrived("forced_upgrade_popup").size(), 1u);
+}

@@ -1,0 +1,141 @@
+#include "analytics/AnalyticsAccess.h"
+#include "analytics/schemas/GameSchemas.h"
+#include "core/facade/CoreAccess.h"
+#include "platform/sdk/StandIn.h"
+#include "server/ServerAccess.h"
+#include "support/Process.h"
+#include "support/WaitFor.h"
+#include "support/app/OnlineAppTest.h"
+
+#include <csignal>
+
+using namespace NuAnalytics;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* PATH = "analytics-batch";
+
+class Batches : public OnlineAppTest {
+public:
+    static void Log(const std::string& item) { Darivezu::Analytics()->AddEvent(GameItemSchema(item, 1, "test")); }
+
+    static void Flush() {
+        Pause();
+        Resume();
+        Settle();
+    }
+
+    /// What the records at the back end hold under a key, in order.
+    std::vector<std::string> Arrived(const char* key = "game_item_type") const {
+        std::vector<std::string> values;
+        for (const Json& record : backend.AnalyticsRecords()) {
+            if (record[key].IsString()) {
+                values.push_back(record[key].AsString());
+            }
+        }
+        return values;
+    }
+};
+
+} // namespace
+
+TEST_F(Batches, OfAFreshInstallAreOneUnsignedPostThatStartsWithTheInstall) {
+    Boot();
+    Settle();
+    Flush();
+
+    const JsonList posts = backend.Requests(PATH);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["method"], Json("POST"));
+    EXPECT_TRUE(posts[0]["query"].AsTable().IsEmpty());
+    EXPECT_THAT(posts[0]["body"].AsString(), testing::AllOf(HasSubstr("}{"), testing::Not(HasSubstr("request_data"))));
+    EXPECT_EQ(Arrived("event_info_type").at(0), "player_install");
+    EXPECT_THAT(Arrived("event_info_type"), Contains("player_created"));
+    EXPECT_THAT(Arrived("app_action_context"), testing::IsSupersetOf({"STARTED", "ENDED"}));
+    // The install was logged before the player existed.
+    EXPECT_THAT(Arrived("game_player_id"), testing::Each(Darivezu::Server()->GetPlayerID()));
+}
+
+TEST_F(Batches, LeaveAtTheCountOfTheSettingsAndGoToTheirAddress) {
+    backend.Override(
+        "Configs/GameSettings",
+        fmt::format(R"({{"firehoseSettings": {{"countToSend": 4, "apiEndPoint": "{}uat/{}"}}}})", backend.Url(), PATH));
+    Boot();
+    Settle();
+    Flush(); // leaves the start of the session behind
+    Log("a");
+    Log("b");
+    Settle();
+    EXPECT_THAT(Arrived(), IsEmpty());
+
+    Log("c");
+    Settle();
+    EXPECT_THAT(Arrived(), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(backend.Requests(PATH), IsEmpty());
+}
+
+TEST_F(Batches, TakeStoredRecordsAlongOnce) {
+    InEarlierRun([this] {
+        Boot();
+        Settle();
+        Flush();
+        Darivezu::Core()->SetInt("item_count", 3);
+        Darivezu::Core()->SetString("item_json", "damaged", "0");
+        Darivezu::Core()->SetString("item_json", R"({"game_item_type": "stored"})", "2");
+        Darivezu::Core()->SaveBucketData();
+        _exit(HasFailure());
+    });
+    Boot();
+    Log("new");
+    Flush();
+    Flush();
+    EXPECT_THAT(Arrived(), ElementsAre("new", "stored"));
+    EXPECT_EQ(Arrived("game_player_id").size(), backend.AnalyticsRecords().size());
+}
+
+TEST_F(Batches, AreRetriedAfterALostConnectionAndReportedWhenRefused) {
+    Boot();
+    backend.Drop(PATH);
+    Log("retried");
+    Flush();
+    backend.Answer(PATH, 500);
+    Log("refused");
+    Flush();
+
+    EXPECT_THAT(Arrived(), ElementsAre("retried"));
+    EXPECT_THAT(StandIn::Calls("CrashReporter"), Contains(HasSubstr("EventErrorCallback statusCode: 500, vendorID: ")));
+}
+
+TEST_F(Batches, AreDroppedOffTheLiveEnvironment) {
+    backend.Answer("users", 421);
+    Boot();
+    Settle();
+    Log("a");
+    Flush();
+    EXPECT_THAT(backend.Requests(PATH), IsEmpty());
+    EXPECT_FALSE(backend.AnalyticsEvents().empty());
+}
+
+TEST_F(Batches, QueuedWhileTheBackEndIsDownArriveOnTheLaunchAfterSigterm) {
+    backend.Drop("", true);
+    Process game({"crestrider", "--data-dir", options.dataDirectory, "--config", options.configFile},
+                 {{"SDL_VIDEODRIVER", "offscreen"}, {"ALSOFT_DRIVERS", "null"}});
+    ASSERT_TRUE(WaitFor([&] { return !backend.Requests().empty() || !game.IsRunning(); }));
+    backend.Stop();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0) << game.Errors();
+
+    backend.ClearFaults();
+    backend.Start();
+    Boot();
+    Settle();
+    EXPECT_EQ(Arrived("event_info_type").at(0), "player_install");
+    EXPECT_THAT(Arrived("app_action_context"), Contains("ENDED"));
+
+    Flush();
+    EXPECT_THAT(Arrived("event_info_type"), Contains("player_install").Times(1));
+}
