@@ -18,51 +18,51 @@ Darivezu::CoreAccess::CoreAccess(SaveData::SaveDataManager& saveDataManager, Sta
       m_networkSettingsManager(networkSettingsManager), m_inputController(inputController) {}
 
 int Darivezu::CoreAccess::GetInt(const std::string& bucketKey, int defaultValue, const std::string& subKey) const {
-    return m_saveDataManager.GetInt(bucketKey, subKey, defaultValue);
+    return m_saveDataManager.GetIntInternal(bucketKey, subKey, defaultValue);
 }
 
 int64_t Darivezu::CoreAccess::GetLong(const std::string& bucketKey, int64_t defaultValue,
                                       const std::string& subKey) const {
-    return m_saveDataManager.GetLong(bucketKey, subKey, defaultValue);
+    return m_saveDataManager.GetLongInternal(bucketKey, subKey, defaultValue);
 }
 
 float Darivezu::CoreAccess::GetFloat(const std::string& bucketKey, float defaultValue,
                                      const std::string& subKey) const {
-    return m_saveDataManager.GetFloat(bucketKey, subKey, defaultValue);
+    return m_saveDataManager.GetFloatInternal(bucketKey, subKey, defaultValue);
 }
 
 bool Darivezu::CoreAccess::GetBool(const std::string& bucketKey, bool defaultValue, const std::string& subKey) const {
-    return m_saveDataManager.GetBool(bucketKey, subKey, defaultValue);
+    return m_saveDataManager.GetBoolInternal(bucketKey, subKey, defaultValue);
 }
 
 std::string Darivezu::CoreAccess::GetString(const std::string& bucketKey, const std::string& defaultValue,
                                             const std::string& subKey) const {
-    return m_saveDataManager.GetString(bucketKey, subKey, defaultValue);
+    return m_saveDataManager.GetStringInternal(bucketKey, subKey, defaultValue);
 }
 
 void Darivezu::CoreAccess::SetInt(const std::string& bucketKey, int value, const std::string& subKey) {
-    m_saveDataManager.SetInt(bucketKey, subKey, value);
+    m_saveDataManager.SetIntInternal(bucketKey, subKey, value);
 }
 
 void Darivezu::CoreAccess::SetLong(const std::string& bucketKey, int64_t value, const std::string& subKey) {
-    m_saveDataManager.SetLong(bucketKey, subKey, value);
+    m_saveDataManager.SetLongInternal(bucketKey, subKey, value);
 }
 
 void Darivezu::CoreAccess::SetFloat(const std::string& bucketKey, float value, const std::string& subKey) {
-    m_saveDataManager.SetFloat(bucketKey, subKey, value);
+    m_saveDataManager.SetFloatInternal(bucketKey, subKey, value);
 }
 
 void Darivezu::CoreAccess::SetBool(const std::string& bucketKey, bool value, const std::string& subKey) {
-    m_saveDataManager.SetBool(bucketKey, subKey, value);
+    m_saveDataManager.SetBoolInternal(bucketKey, subKey, value);
 }
 
 void Darivezu::CoreAccess::SetString(const std::string& bucketKey, const std::string& value,
                                      const std::string& subKey) {
-    m_saveDataManager.SetString(bucketKey, subKey, value);
+    m_saveDataManager.SetStringInternal(bucketKey, subKey, value);
 }
 
 void Darivezu::CoreAccess::DeleteKey(const std::string& bucketKey, const std::string& subKey) {
-    m_saveDataManager.DeleteKey(bucketKey, subKey);
+    m_saveDataManager.DeleteKeyInternal(bucketKey, subKey);
 }
 
 void Darivezu::CoreAccess::SaveBucketData() {

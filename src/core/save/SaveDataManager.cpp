@@ -98,7 +98,7 @@ const Json* SaveDataManager::HeldValue(const std::string& key, const std::string
     return bucket ? bucket->GetValue(key + subKey) : nullptr;
 }
 
-int SaveDataManager::GetInt(const std::string& key, const std::string& subKey, int defaultValue) const {
+int SaveDataManager::GetIntInternal(const std::string& key, const std::string& subKey, int defaultValue) const {
     if (const Json* value = HeldValue(key, subKey)) {
         if (!value->IsInteger())
             throw JsonError(fmt::format("The saved value \"{}{}\" is no integer", key, subKey));
@@ -107,25 +107,26 @@ int SaveDataManager::GetInt(const std::string& key, const std::string& subKey, i
     return GetBucketForKey(key) ? Preferences::GetInt(key, defaultValue) : defaultValue;
 }
 
-bool SaveDataManager::GetBool(const std::string& key, const std::string& subKey, bool defaultValue) const {
-    return GetInt(key, subKey, defaultValue ? 1 : 0) == 1;
+bool SaveDataManager::GetBoolInternal(const std::string& key, const std::string& subKey, bool defaultValue) const {
+    return GetIntInternal(key, subKey, defaultValue ? 1 : 0) == 1;
 }
 
-float SaveDataManager::GetFloat(const std::string& key, const std::string& subKey, float defaultValue) const {
+float SaveDataManager::GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue) const {
     // A null is what NaN and the infinities were saved as.
     if (const Json* value = HeldValue(key, subKey))
         return value->IsNull() ? defaultValue : value->AsFloat();
     return GetBucketForKey(key) ? Preferences::GetFloat(key, defaultValue) : defaultValue;
 }
 
-std::string SaveDataManager::GetString(const std::string& key, const std::string& subKey,
-                                       const std::string& defaultValue) const {
+std::string SaveDataManager::GetStringInternal(const std::string& key, const std::string& subKey,
+                                               const std::string& defaultValue) const {
     if (const Json* value = HeldValue(key, subKey))
         return value->IsNull() ? "" : value->AsString();
     return GetBucketForKey(key) ? Preferences::GetString(key, defaultValue) : defaultValue;
 }
 
-int64_t SaveDataManager::GetLong(const std::string& key, const std::string& subKey, int64_t defaultValue) const {
+int64_t SaveDataManager::GetLongInternal(const std::string& key, const std::string& subKey,
+                                         int64_t defaultValue) const {
     const Json* value = HeldValue(key, subKey);
     return value && value->IsString() ? ParseInt64(value->AsString()).value_or(0) : defaultValue;
 }
@@ -134,32 +135,32 @@ void SaveDataManager::SetValue(const std::string& key, const std::string& subKey
     RegisteredBucket(key).SetValue(key + subKey, std::move(value));
 }
 
-void SaveDataManager::SetInt(const std::string& key, const std::string& subKey, int value) {
+void SaveDataManager::SetIntInternal(const std::string& key, const std::string& subKey, int value) {
     SetValue(key, subKey, value);
 }
 
-void SaveDataManager::SetBool(const std::string& key, const std::string& subKey, bool value) {
+void SaveDataManager::SetBoolInternal(const std::string& key, const std::string& subKey, bool value) {
     SetValue(key, subKey, value ? 1 : 0);
 }
 
-void SaveDataManager::SetFloat(const std::string& key, const std::string& subKey, float value) {
+void SaveDataManager::SetFloatInternal(const std::string& key, const std::string& subKey, float value) {
     SetValue(key, subKey, value);
 }
 
-void SaveDataManager::SetString(const std::string& key, const std::string& subKey, const std::string& value) {
+void SaveDataManager::SetStringInternal(const std::string& key, const std::string& subKey, const std::string& value) {
     SetValue(key, subKey, value);
 }
 
-void SaveDataManager::SetLong(const std::string& key, const std::string& subKey, int64_t value) {
+void SaveDataManager::SetLongInternal(const std::string& key, const std::string& subKey, int64_t value) {
     SetValue(key, subKey, std::to_string(value));
 }
 
-void SaveDataManager::DeleteKey(const std::string& key, const std::string& subKey) {
+void SaveDataManager::DeleteKeyInternal(const std::string& key, const std::string& subKey) {
     RegisteredBucket(key).DeleteKey(key + subKey);
 }
 
-void SaveDataManager::DeleteKey(const std::string& key) {
-    DeleteKey(key, "");
+void SaveDataManager::DeleteKeyInternal(const std::string& key) {
+    DeleteKeyInternal(key, "");
     Preferences::DeleteKey(key);
 }
 

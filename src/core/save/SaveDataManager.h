@@ -32,26 +32,27 @@ public:
     void Initialise(IDelegate* del);
 
     /// These fall back on the preferences entry of the bare key, where older builds kept their values.
-    int GetInt(const std::string& key, const std::string& subKey, int defaultValue) const;
-    bool GetBool(const std::string& key, const std::string& subKey, bool defaultValue) const;
-    float GetFloat(const std::string& key, const std::string& subKey, float defaultValue) const;
-    std::string GetString(const std::string& key, const std::string& subKey, const std::string& defaultValue) const;
+    int GetIntInternal(const std::string& key, const std::string& subKey, int defaultValue) const;
+    bool GetBoolInternal(const std::string& key, const std::string& subKey, bool defaultValue) const;
+    float GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue) const;
+    std::string GetStringInternal(const std::string& key, const std::string& subKey,
+                                  const std::string& defaultValue) const;
     /// Held text that is no number reads as 0.
-    int64_t GetLong(const std::string& key, const std::string& subKey, int64_t defaultValue) const;
+    int64_t GetLongInternal(const std::string& key, const std::string& subKey, int64_t defaultValue) const;
 
     void SetValue(const std::string& key, const std::string& subKey, Json value);
-    void SetInt(const std::string& key, const std::string& subKey, int value);
-    void SetBool(const std::string& key, const std::string& subKey, bool value);
-    void SetFloat(const std::string& key, const std::string& subKey, float value);
-    void SetString(const std::string& key, const std::string& subKey, const std::string& value);
+    void SetIntInternal(const std::string& key, const std::string& subKey, int value);
+    void SetBoolInternal(const std::string& key, const std::string& subKey, bool value);
+    void SetFloatInternal(const std::string& key, const std::string& subKey, float value);
+    void SetStringInternal(const std::string& key, const std::string& subKey, const std::string& value);
     /// Held as decimal text, because a JSON number keeps only 15 digits.
-    void SetLong(const std::string& key, const std::string& subKey, int64_t value);
+    void SetLongInternal(const std::string& key, const std::string& subKey, int64_t value);
 
     /// The saved list; empty on any failure.
     template <typename T>
     std::vector<T> GetList(const std::string& key, const std::string& subKey) const {
         try {
-            return ListSaveHolder<T>::Read(GetString(key, subKey, ""));
+            return ListSaveHolder<T>::Read(GetStringInternal(key, subKey, ""));
         } catch (const JsonError&) {
             return {};
         }
@@ -61,7 +62,7 @@ public:
     template <typename T>
     void SetList(const std::string& key, const std::string& subKey, const std::vector<T>& list) {
         if (GetBucketForKey(key))
-            SetString(key, subKey, ListSaveHolder<T>::Write(list));
+            SetStringInternal(key, subKey, ListSaveHolder<T>::Write(list));
     }
 
     /// The saved dictionary, or as much of it as can be read.
@@ -69,7 +70,7 @@ public:
     std::map<K, V> GetDictionary(const std::string& key, const std::string& subKey) const {
         std::map<K, V> dictionary;
         try {
-            TemplateDictionary<K, V>::Read(GetString(key, subKey, ""), dictionary);
+            TemplateDictionary<K, V>::Read(GetStringInternal(key, subKey, ""), dictionary);
             return dictionary;
         } catch (const JsonError&) {
             return dictionary;
@@ -80,13 +81,30 @@ public:
     template <typename K, typename V>
     void SetDictionary(const std::string& key, const std::string& subKey, const std::map<K, V>& dictionary) {
         if (GetBucketForKey(key))
-            SetString(key, subKey, TemplateDictionary<K, V>::Write(dictionary));
+            SetStringInternal(key, subKey, TemplateDictionary<K, V>::Write(dictionary));
     }
 
-    void DeleteKey(const std::string& key, const std::string& subKey);
+    void DeleteKeyInternal(const std::string& key, const std::string& subKey);
     /// Deletes the bare key from its bucket and from the preferences.
-    void DeleteKey(const std::string& key);
+    void DeleteKeyInternal(const std::string& key);
     void DeleteAll();
+
+    /// The same operations under their plain names.
+    using Key = const std::string&;
+    int GetInt(Key key, Key subKey, int fallback) const { return GetIntInternal(key, subKey, fallback); }
+    bool GetBool(Key key, Key subKey, bool fallback) const { return GetBoolInternal(key, subKey, fallback); }
+    float GetFloat(Key key, Key subKey, float fallback) const { return GetFloatInternal(key, subKey, fallback); }
+    std::string GetString(Key key, Key subKey, const std::string& fallback) const {
+        return GetStringInternal(key, subKey, fallback);
+    }
+    int64_t GetLong(Key key, Key subKey, int64_t fallback) const { return GetLongInternal(key, subKey, fallback); }
+    void SetInt(Key key, Key subKey, int value) { SetIntInternal(key, subKey, value); }
+    void SetBool(Key key, Key subKey, bool value) { SetBoolInternal(key, subKey, value); }
+    void SetFloat(Key key, Key subKey, float value) { SetFloatInternal(key, subKey, value); }
+    void SetString(Key key, Key subKey, const std::string& value) { SetStringInternal(key, subKey, value); }
+    void SetLong(Key key, Key subKey, int64_t value) { SetLongInternal(key, subKey, value); }
+    void DeleteKey(Key key, Key subKey) { DeleteKeyInternal(key, subKey); }
+    void DeleteKey(Key key) { DeleteKeyInternal(key); }
 
     /// Writes every changed bucket into the preferences.
     void SaveToDisk();
