@@ -59,9 +59,7 @@ TEST_F(ProgramTest, CountsThreeLaunchesInABucketThatOrdinaryToolsRead) {
 
 TEST_F(ProgramTest, SaysInOneLineThatThereIsNoDisplay) {
     const std::string command = "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; exec \"$0\" --data-dir \"$1\"";
-    ExpectRefusal(Process({"sh", "-c", command, Resources::ProgramDirectory() / "crestrider", m_data},
-                          {{"XDG_RUNTIME_DIR", m_folder.Path()}}),
-                  "no display");
+    ExpectRefusal(Process({"sh", "-c", command, Resources::ProgramDirectory() / "crestrider", m_data}), "no display");
 }
 
 TEST_F(ProgramTest, RefusesToShareADataDirectory) {

@@ -35,20 +35,21 @@ Clock::time_point s_frameDue;
     throw std::runtime_error(message);
 }
 
+/// Left to itself, SDL answers a missing display with a driver that shows nothing.
+const char* VideoDrivers(Window::Mode mode) {
+    if (mode == Window::Mode::OFFSCREEN)
+        return "offscreen";
+    if (const char* chosen = SDL_getenv(SDL_HINT_VIDEODRIVER))
+        return chosen;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 void StartVideo(Window::Mode mode) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const bool offscreen = mode == Window::Mode::OFFSCREEN;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "",
-                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(mode), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("there is no display to open a window on");
-    // With no display SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!offscreen && (driver == "offscreen" || driver == "dummy") && !SDL_getenv(SDL_HINT_VIDEODRIVER)) {
-        SDL_SetError("neither X11 nor Wayland answers");
-        Fail("there is no display to open a window on");
-    }
 }
 
 void ReadSize() {
