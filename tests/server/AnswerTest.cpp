@@ -1,6 +1,8 @@
 #include "ServerTest.h"
 
+#include "platform/sdk/StandIn.h"
 #include "platform/storage/Preferences.h"
+#include "support/Pointer.h"
 
 using namespace NuServer;
 using namespace testing;
@@ -134,6 +136,16 @@ TEST_F(Steering, ARedirectedRequestStillVerifiesAndTheEnvironmentIsKept) {
     EXPECT_EQ(Preferences::GetInt("currentServerEnviroment"), 1);
     EXPECT_FALSE(Darivezu::Server()->GetIsLiveEnvironment());
     EXPECT_EQ(Client().BaseURI(), backend.Url() + "uat/");
+}
+
+TEST_F(Steering, AVersionThatIsTooOldOffersTheStorePage) {
+    backend.Override("Configs/GameSettings", R"({"links": {"appstoreAndroidURL": "https://store.test/app"}})");
+    BootWithPlayer();
+    backend.Answer(PROBE, 426);
+    Ask({.endpoint = PROBE});
+    Settle();
+    ASSERT_TRUE(Tap("PopupForceUpgrade/Panel/Upgrade"));
+    EXPECT_THAT(StandIn::Calls("Links"), ElementsAre(HasSubstr("https://store.test/app")));
 }
 
 TEST_F(Steering, TheBackEndsClockGoesWithLaterRequests) {

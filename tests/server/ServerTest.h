@@ -3,13 +3,12 @@
 #include "server/Server.h"
 #include "server/ServerAccess.h"
 #include "server/requests/LevelServer.h"
-#include "support/LocalBackend.h"
-#include "support/app/AppTest.h"
+#include "support/app/OnlineAppTest.h"
 
 using Texts = std::vector<std::string>;
 
-/// The booted framework, offline, with short ways to its back-end client.
-class ServerTest : public AppTest {
+/// Short ways to the back-end client of the booted framework.
+class ClientProbe {
 public:
     static NuServer::Server& Client() { return Darivezu::Server()->GetServer(); }
     static NuServer::ServerCache& Cache() { return Client().GetServerCache(); }
@@ -37,13 +36,12 @@ public:
     JsonTable error;
 };
 
-/// The same against the local back end.
-class OnlineServerTest : public ServerTest {
+class ServerTest : public AppTest, public ClientProbe {};
+
+class OnlineServerTest : public OnlineAppTest, public ClientProbe {
 public:
     /// A path that no module asks for, so that a test decides every answer.
     static constexpr const char* PROBE = "probe";
-
-    OnlineServerTest() { options.configFile = backend.ConfigFile(); }
 
     /// Boots, and runs until the player exists and the modules' first requests are answered.
     void BootWithPlayer() {
@@ -52,16 +50,10 @@ public:
         ASSERT_TRUE(Darivezu::Server()->GetHasAuthPlayer());
     }
 
-    static void Settle() {
-        ASSERT_TRUE(RunUntil([] { return Client().GetRequestQueue().size() == 0; }));
-    }
-
     static std::string Wrap(const std::string& inner) { return Json(JsonTable{{"response", inner}}).Dump(); }
     static std::string Success(const std::string& resources = "{}") {
         return Wrap(R"({"status":{"code":200},"resources":)" + resources + "}");
     }
-
-    LocalBackend backend;
 };
 
 /// Fetches the level list and keeps each list delivered, as scene names with "-" for a null entry.

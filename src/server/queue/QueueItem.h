@@ -8,12 +8,20 @@ namespace NuServer {
 
 enum class QueueStatus { NEW_REQUEST, IN_PROGRESS, CANCELED, TIMEOUT, ERROR, REPEAT, FINISHED, REFRESH };
 
+/// How far a request has come.
+struct ProgressDetail {
+    std::string status;
+    float completion = 0;
+    JsonTable partialData;
+};
+
 /// What one caller wants to be told. Any callback may be empty.
 struct QueueCallbacks {
     ResponseCallback finished;
     ErrorCallback error;
     ResponseCallback cache;
     std::string group;
+    std::function<void(const ProgressDetail&)> progress = {}; ///< The queue reports no progress.
 };
 
 /// A request in the queue, with everybody who waits for it.
@@ -37,6 +45,13 @@ struct QueueItem {
     int numRetries = 0;
     std::vector<QueueCallbacks> callbacks;
     RoutineHandle timeoutCoroutine;
+
+    // Carried for a project's own use; the queue reads none of them.
+    bool sessionAvailable = false;
+    int timeoutRetryCount = 0;
+    bool showPopupForErrors = false;
+    JsonTable options;
+    bool ditchRequestIfCanceled = false;
 };
 
 } // namespace NuServer

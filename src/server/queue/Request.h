@@ -25,6 +25,11 @@ struct RequestData {
     std::string argsString; ///< A raw body that replaces the payload.
 };
 
+/// The members of a payload that say who asks and what for, under their names on the wire.
+struct AuthPayload {
+    std::string install_id, game_id, game_edition_id, game_edition_version, request_data;
+};
+
 /// One call to the back end, or to the address in `urlOverride`.
 struct Request {
     std::string method = "GET";

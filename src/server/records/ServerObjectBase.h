@@ -48,6 +48,10 @@ public:
     std::shared_ptr<QueueItem> QueueItemDependancy() const { return m_dependantQueueItem.lock(); }
     void SetQueueItemDependancy(const std::shared_ptr<QueueItem>& item) { m_dependantQueueItem = item; }
 
+    /// Hooks for a breakpoint while working on a record class; they have no effect.
+    static void Print(std::string_view /*msg*/, int /*system*/) {}
+    static void SetAllMappingsShouldNowBeCreated(bool /*created*/) {}
+
 protected:
     static constexpr bool UPLOADABLE = true;
     static constexpr const char* NO_KEY = "";
