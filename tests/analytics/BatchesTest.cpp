@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/GameSchemas.h"
 #include "core/facade/CoreAccess.h"
+#include "platform/sdk/EngineAnalytics.h"
 #include "platform/sdk/StandIn.h"
 #include "server/ServerAccess.h"
 #include "support/Process.h"
@@ -56,6 +57,7 @@ TEST_F(Batches, OfAFreshInstallAreOneUnsignedPostThatStartsWithTheInstall) {
     EXPECT_EQ(Arrived("event_info_type").at(0), "player_install");
     EXPECT_THAT(Arrived("event_info_type"), Contains("player_created"));
     EXPECT_THAT(Arrived("app_action_context"), testing::IsSupersetOf({"STARTED", "ENDED"}));
+    EXPECT_EQ(backend.AnalyticsRecords().at(0)["app_session_id"], Json(EngineAnalytics::SessionNumber()));
     // The install was logged before the player existed.
     EXPECT_THAT(Arrived("game_player_id"), testing::Each(Darivezu::Server()->GetPlayerID()));
 }

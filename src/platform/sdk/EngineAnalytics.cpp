@@ -6,7 +6,7 @@ int64_t EngineAnalytics::SessionNumber() {
     // Not from the game's generator, whose sequence a seed must fix.
     static const int64_t NUMBER = [] {
         std::random_device entropy;
-        return std::uniform_int_distribution<int64_t>(1)(entropy);
+        return std::uniform_int_distribution<int64_t>(1, 999'999'999'999'999)(entropy);
     }();
     return NUMBER;
 }

@@ -5,7 +5,7 @@
 /// The engine's own use statistics.
 namespace EngineAnalytics {
 
-/// A random positive number that names this run of the app.
+/// A random positive number that names this run of the app. It has at most 15 digits, so JSON carries it exactly.
 int64_t SessionNumber();
 
 } // namespace EngineAnalytics
