@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Bootstrap.h"
 #include "app/Components.h"
 #include "core/utils/EmbededCoreConfig.h"
 #include "platform/Engine.h"
@@ -11,6 +12,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/Resources.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
 
@@ -44,8 +46,11 @@ void App::Start(const AppOptions& options) {
     DataDirectory::Open(options.dataDirectory.empty() ? DataDirectory::Default() : options.dataDirectory);
     OpenDisplay(options);
     RegisterAllComponents();
+    const bool replacesGame = !options.scene.empty() && Resources::Key(options.scene) != Resources::Key(FIRST_SCENE);
+    if (replacesGame)
+        NuCore::Bootstrap::LeaveGameOff();
     Scenes::LoadNow(FIRST_SCENE);
-    if (!options.scene.empty() && !Scenes::IsLoaded(options.scene))
+    if (replacesGame)
         Scenes::LoadNow(options.scene);
 }
 

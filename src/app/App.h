@@ -15,7 +15,7 @@ struct AppOptions {
     std::filesystem::path dataDirectory;
     /// Empty for none, which leaves the game offline.
     std::filesystem::path configFile;
-    /// A scene that takes the place of the first once the framework has started; empty for none.
+    /// A scene to open over the framework in place of the game, whose managers stay off; empty for the game.
     std::string scene;
     Display display = Display::WINDOW;
     int width = 540;

@@ -58,7 +58,8 @@ void Bootstrap::Build() {
 
     InitAudio();
     InitHaptics();
-    InitSceneExecutionOrder();
+    if (s_startsGame)
+        InitSceneExecutionOrder();
 }
 
 void Bootstrap::InitDebugger() {

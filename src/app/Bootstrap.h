@@ -42,6 +42,9 @@ class Bootstrap : public Component {
 public:
     static void Describe(Fields<Bootstrap>& fields);
 
+    /// Before the first scene is loaded: the framework will start, but the game's own managers stay switched off.
+    static void LeaveGameOff() { s_startsGame = false; }
+
     void OnPause(bool pause) override;
     void OnQuit() override;
     bool HearsLifeCycleLast() const override { return true; }
@@ -72,6 +75,7 @@ private:
     void HandleRecievedMemoryWarning();
 
     static inline Handle<Bootstrap> s_instance;
+    static inline bool s_startsGame = true;
 
     // The scene's hooks.
     Handle<Interface::CoreUIInterface> m_coreUIInterface;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int SMALLEST_SIDE = 64;
+constexpr int SMALLEST_SIDE = 120;
 constexpr int LARGEST_SIDE = 8192;
 
 void ReadSize(const std::string& text, AppOptions& options) {

@@ -25,7 +25,7 @@ protected:
         int signal, const std::function<void()>& meanwhile = [] {}) const {
         const auto journal = m_data / "cache/stand-ins.log";
         Files::Remove(journal);
-        Process game = Launch({"--size", "90x160"});
+        Process game = Launch({"--size", "135x240"});
         ASSERT_TRUE(WaitFor([&] { return Files::Exists(journal) || !game.IsRunning(); }));
         meanwhile();
         game.Signal(signal);

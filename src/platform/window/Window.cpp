@@ -10,6 +10,15 @@
 #include <stdexcept>
 #include <thread>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, all that its statics held looks leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -70,6 +79,10 @@ int Draw() {
 } // namespace
 
 void Window::Open(const std::string& title, int width, int height, Mode mode) {
+#if __has_feature(address_sanitizer)
+    // The graphics driver and the desktop's libraries never free what they allocate as they start.
+    const __lsan::ScopedDisabler notOurLeaks;
+#endif
     Close();
     StartVideo(mode);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

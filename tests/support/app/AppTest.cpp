@@ -1,5 +1,6 @@
 #include "support/app/AppTest.h"
 
+#include "app/Bootstrap.h"
 #include "app/Components.h"
 #include "core/save/BucketBase.h"
 #include "platform/device/LifeCycle.h"
@@ -29,8 +30,7 @@ AppTest::~AppTest() {
 }
 
 void AppTest::Boot() {
-    EditRootComponents(
-        [](JsonTable& components) { components.Find("Bootstrap")->AsTable().Remove("sceneExecutionOrder"); });
+    NuCore::Bootstrap::LeaveGameOff();
     BootGame();
 }
 
