@@ -11,7 +11,9 @@
 #include "core/ui/NuvoraCanvas.h"
 #include "core/ui/PopUpForceConnection.h"
 #include "core/ui/PopUpInfo.h"
+#include "core/ui/PopUpSettings.h"
 #include "core/ui/ScreenManager.h"
+#include "core/ui/SettingsButton.h"
 #include "core/ui/UIAnimator.h"
 #include "platform/content/ComponentTypes.h"
 
@@ -25,5 +27,6 @@ void RegisterCoreComponents() {
     ComponentTypes::Register<NuCore::UI::LoadingSpinnerWidget, NuCore::UI::NonDrawingGraphic, NuCore::UI::NuvoraCanvas,
                              NuCore::UI::PopUpBase, NuCore::UI::PopUpForceConnection, NuCore::UI::PopUpInfo,
                              NuCore::UI::UIAnimator>();
-    ComponentTypes::Register<NuUserInterface::Screen, NuUserInterface::ScreenManager>();
+    ComponentTypes::Register<NuUserInterface::PopUpSettings, NuUserInterface::Screen, NuUserInterface::ScreenManager,
+                             NuUserInterface::SettingsButton>();
 }

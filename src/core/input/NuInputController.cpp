@@ -1,5 +1,6 @@
 #include "core/input/NuInputController.h"
 
+#include "ads/AdEvents.h"
 #include "core/events/CoreEvents.h"
 #include "core/input/CoreInputInterface.h"
 #include "core/ui/PopUpBase.h"
@@ -15,6 +16,9 @@ void NuInputController::Initialise(const Interface::CoreInputInterface& inputInt
     m_stopInputDuringAds = inputInterface.GetStopInputDuringAds();
     m_mouseDown = m_mouseDownThisFrame = m_mouseUpThisFrame = std::vector<bool>(m_maxFingerCount);
 
+    NuAds::Ads::AdEvents::AdStartedShow.Add(this, &NuInputController::AdEventsAboutToShow);
+    NuAds::Ads::AdEvents::AdShown.Add(this, &NuInputController::AdEventsAdShown);
+    NuAds::Ads::AdEvents::AdFailedShow.Add(this, &NuInputController::AdEventsAdFailedShow);
     Events::CoreEvents::PopupShown.Add(this, &NuInputController::CoreEventsPopupShown);
     Events::CoreEvents::PopupClosed.Add(this, &NuInputController::CoreEventsPopupClosed);
 }

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/PlayerSchemas.h"
+#include "core/audio/AudioAccess.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/facade/CoreAccess.h"
@@ -46,6 +47,7 @@ void PopUpBase::InitialiseBase(std::function<void()> closedCallback) {
 void PopUpBase::Close() {
     if (std::exchange(m_closing, true))
         return;
+    Darivezu::Audio()->PlaySFX(Darivezu::Audio()->AudioSoundList().ButtonNegative);
     if (!m_uiAnimator || !m_uiAnimator->PlayAnimation(ANIM_OUTRO, Guard(this, [this] { FinishClosing(); })))
         FinishClosing();
     if (GetSchema())

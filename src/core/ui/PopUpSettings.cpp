@@ -1,0 +1,111 @@
+#include "core/ui/PopUpSettings.h"
+
+#include "analytics/AnalyticsAccess.h"
+#include "analytics/named/Events.h"
+#include "analytics/named/ParamValues.h"
+#include "analytics/named/Params.h"
+#include "core/audio/AudioAccess.h"
+#include "core/facade/CoreAccess.h"
+#include "core/facade/Nuvora.h"
+#include "core/haptics/HapticsAccess.h"
+#include "core/ui/UIAnimator.h"
+#include "platform/content/Fields.h"
+#include "platform/device/Links.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/Url.h"
+#include "server/ServerAccess.h"
+#include "settings/blocks/ServiceSettings.h"
+
+namespace NuUserInterface {
+
+namespace {
+
+using namespace NuAnalytics;
+
+void PlayButtonSound(bool positive) {
+    const NuAudio::AudioSoundList& sounds = Darivezu::Audio()->AudioSoundList();
+    Darivezu::Audio()->PlaySFX(positive ? sounds.ButtonPositive : sounds.ButtonNegative);
+}
+
+void ReportToggle(const char* eventName, bool on) {
+    Darivezu::Analytics()->SendEvent(eventName, Params::STATUS, on ? ParamValues::ON : ParamValues::OFF);
+}
+
+} // namespace
+
+void PopUpSettings::Describe(Fields<PopUpSettings>& fields) {
+    fields.Base<PopUpBase>()
+        .Add("soundToggle", &PopUpSettings::m_soundToggle)
+        .Add("hapticToggleGroup", &PopUpSettings::m_hapticToggleGroup)
+        .Add("hapticToggle", &PopUpSettings::m_hapticToggle)
+        .Action("OnSoundTogglePressed", &PopUpSettings::OnSoundTogglePressed)
+        .Action("OnHapticTogglePressed", &PopUpSettings::OnHapticTogglePressed)
+        .Action("OnEmailPressed", &PopUpSettings::OnEmailPressed)
+        .Action("OnPrivacyPolicyPressed", &PopUpSettings::OnPrivacyPolicyPressed)
+        .Action("OnClosePressed", &PopUpSettings::OnClosePressed);
+}
+
+void PopUpSettings::OnStart() {
+    ConfigureSound();
+    ConfigureHaptic();
+    Darivezu::Analytics()->SendEvent(NuAnalytics::Events::SETTINGS_PRESSED);
+    PlayButtonSound(true);
+}
+
+void PopUpSettings::ConfigureSound() {
+    if (m_soundToggle)
+        m_soundToggle->PlayAnimation(Darivezu::Audio()->SFXEnabled() ? ANIM_ON : ANIM_OFF);
+}
+
+void PopUpSettings::ConfigureHaptic() {
+    m_hapticToggleGroup->SetActive(Darivezu::Haptics()->GetSupported());
+    m_hapticToggle->PlayAnimation(Darivezu::Haptics()->GetEnabled() ? ANIM_ON : ANIM_OFF);
+}
+
+void PopUpSettings::OnSoundTogglePressed() {
+    const bool on = !Darivezu::Audio()->SFXEnabled();
+    Darivezu::Audio()->SetSFXEnabled(on);
+    ReportToggle(NuAnalytics::Events::SOUND_TOGGLED, on);
+    m_soundToggle->PlayAnimation(on ? ANIM_SLIDEON : ANIM_SLIDEOFF);
+    PlayButtonSound(on);
+}
+
+void PopUpSettings::OnHapticTogglePressed() {
+    const bool on = !Darivezu::Haptics()->GetEnabled();
+    Darivezu::Haptics()->SetEnabled(on);
+    m_hapticToggle->PlayAnimation(on ? ANIM_SLIDEON : ANIM_SLIDEOFF);
+    PlayButtonSound(on);
+    ReportToggle(NuAnalytics::Events::HAPTIC_TOGGLED, on);
+}
+
+void PopUpSettings::OnEmailPressed() {
+    if (!Reachability::IsOnline()) {
+        Darivezu::Core()->ShowPopUpInfo();
+        return PlayButtonSound(false);
+    }
+    const std::string subject =
+        Nuvora::GetLocalisedText("SettingsScreen.EmailSubject", {Nuvora::GetLocalisedText("Generic.GameName")});
+    const std::string body = Nuvora::GetLocalisedText("SettingsScreen.EmailBody", {Darivezu::Server()->GetPlayerID()});
+    Links::Open("mailto:" + Nuvora::GetLocalisedText("SettingsScreen.EmailRecipient") +
+                "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    PlayButtonSound(true);
+}
+
+std::string PopUpSettings::MyEscapeURL(const std::string& url) {
+    std::string escaped;
+    for (const char character : Url::Escape(url))
+        escaped += character == '+' ? "%20" : std::string(1, character);
+    return escaped;
+}
+
+void PopUpSettings::OnPrivacyPolicyPressed() {
+    if (const auto gdpr = Nuvora::GetGameSettings()->gdpr)
+        Links::Open(gdpr->privacyPolicyLink);
+}
+
+void PopUpSettings::OnClosePressed() {
+    Close();
+    PlayButtonSound(false);
+}
+
+} // namespace NuUserInterface
