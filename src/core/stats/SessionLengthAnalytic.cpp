@@ -1,11 +1,12 @@
 #include "core/stats/UseStatsManager.h"
 
-#include "core/facade/CoreAccess.h"
-#include "core/ui/PopUpBase.h"
-#include "platform/ui/Canvas.h"
+#include "ads/AdsAccess.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/named/Events.h"
 #include "analytics/named/Params.h"
+#include "core/facade/CoreAccess.h"
+#include "core/ui/PopUpBase.h"
+#include "platform/ui/Canvas.h"
 
 namespace NuCore::Stats {
 
@@ -48,10 +49,11 @@ void UseStatsManager::SendSessionLengthAnalytic() const {
     if (length <= Utils::TimeUtils::SECOND || !Darivezu::Analytics())
         return;
 
-    std::vector<AnalyticsHandler::Param> params = {{Params::START_TIME, m_sessionStartTime},
-                                                   {Params::END_TIME, now},
-                                                   {Params::SESSION_LENGTH, length},
-                                                   {Params::AD_SHOWING, false}};
+    std::vector<AnalyticsHandler::Param> params = {
+        {Params::START_TIME, m_sessionStartTime},
+        {Params::END_TIME, now},
+        {Params::SESSION_LENGTH, length},
+        {Params::AD_SHOWING, Darivezu::Ads() && Darivezu::Ads()->IsAdShowing()}};
     if (const Handle<Canvas> canvas = Darivezu::Core() ? Darivezu::Core()->GetCanvas() : nullptr)
         AddVisibleItems(canvas->Object(), params);
     Darivezu::Analytics()->SendEvent(NuAnalytics::Events::SESSION_LENGTH, params);
