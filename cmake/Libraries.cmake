@@ -13,6 +13,7 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2
     SDL2_image
     zlib)
+pkg_check_modules(CODEC_LIBRARIES REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 
 find_file(FONT_FILE Quicksand-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)

@@ -13,20 +13,12 @@
 #include "server/player/PlayerHandler.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/GameSettingsInterface.h"
+#include "ads/AdsInterface.h"
+#include "consent/GDPRInterface.h"
+#include "crosspromotion/CrossPromotionInterface.h"
+#include "rating/RatingInterface.h"
 
 namespace NuCore {
-
-namespace {
-
-/// A module that needs the engine's callbacks, on a lasting object of its own.
-template <class Module>
-Handle<Module> CreateLasting(const char* name) {
-    const Handle<SceneObject> object = SceneObject::Create(name);
-    object->KeepAcrossLoads();
-    return object->AddComponent<Module>();
-}
-
-} // namespace
 
 void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("coreUIInterface", &Bootstrap::m_coreUIInterface);
@@ -35,6 +27,10 @@ void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
+    fields.Add("adsInterface", &Bootstrap::m_adsInterface);
+    fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
+    fields.Add("ratingInterface", &Bootstrap::m_ratingInterface);
+    fields.Add("crossPromotionInterface", &Bootstrap::m_crossPromotionInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
 
@@ -55,9 +51,13 @@ void Bootstrap::Build() {
     InitGameSettings();
     InitLocalPushNotification();
     InitAnalytics();
-
+    InitGDPR();
+    InitAds();
+    InitCrossPromotion();
+    InitRating();
     InitAudio();
     InitHaptics();
+    SetCrossLinks();
     if (s_startsGame)
         InitSceneExecutionOrder();
 }

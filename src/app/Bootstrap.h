@@ -17,6 +17,32 @@
 #include <memory>
 #include <vector>
 
+namespace NuAds::Ads {
+class AdsManager;
+}
+namespace NuAds::Interface {
+class AdsInterface;
+}
+namespace NuCrossPromotion::CrossPromotion {
+class CrossPromotionDisplay;
+class CrossPromotionManager;
+}
+namespace NuCrossPromotion::Interface {
+class CrossPromotionInterface;
+}
+namespace NuGDPR::GDPR {
+class GDPRManager;
+}
+namespace NuGDPR::Interface {
+class GDPRInterface;
+}
+namespace NuRating::Interface {
+class RatingInterface;
+}
+namespace NuRating::Rating {
+class RatingsManager;
+}
+
 namespace NuAnalytics {
 class AnalyticsHandler;
 class AnalyticsManager;
@@ -53,6 +79,14 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+/// A module that needs the engine's callbacks, on a lasting object of its own.
+template <class Module>
+static Handle<Module> CreateLasting(const char* name) {
+    const Handle<SceneObject> object = SceneObject::Create(name);
+    object->KeepAcrossLoads();
+    return object->AddComponent<Module>();
+}
+
     void Build();
     void InitDebugger();
     void InitCore();
@@ -67,8 +101,13 @@ private:
     void InitGameSettings();
     void InitLocalPushNotification();
     void InitAnalytics();
+    void InitGDPR();
+    void InitAds();
+    void InitCrossPromotion();
+    void InitRating();
     void InitAudio();
     void InitHaptics();
+    void SetCrossLinks();
     void InitSceneExecutionOrder();
 
     void AskAndroidPermissions();
@@ -84,6 +123,10 @@ private:
     Handle<Interface::SaveDataInterface> m_saveDataInterface;
     Handle<NuGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     Handle<NuAudio::Interface::AudioInterface> m_audioInterface;
+    Handle<NuAds::Interface::AdsInterface> m_adsInterface;
+    Handle<NuGDPR::Interface::GDPRInterface> m_gdprInterface;
+    Handle<NuRating::Interface::RatingInterface> m_ratingInterface;
+    Handle<NuCrossPromotion::Interface::CrossPromotionInterface> m_crossPromotionInterface;
     /// The game's own managers, switched on in this order once the framework stands.
     std::vector<Handle<SceneObject>> m_sceneExecutionOrder;
 
@@ -103,6 +146,11 @@ private:
     std::shared_ptr<NuGameSettings::GameSettingsManager> m_gameSettingsManager;
     std::shared_ptr<NuAnalytics::AnalyticsHandler> m_analyticsHandler;
     std::shared_ptr<NuAnalytics::AnalyticsManager> m_analyticsManager;
+    std::shared_ptr<NuGDPR::GDPR::GDPRManager> m_gdprManager;
+    Handle<NuAds::Ads::AdsManager> m_adsManager;
+    std::shared_ptr<NuCrossPromotion::CrossPromotion::CrossPromotionManager> m_crossPromotionManager;
+    std::shared_ptr<NuCrossPromotion::CrossPromotion::CrossPromotionDisplay> m_crossPromotionDisplay;
+    std::shared_ptr<NuRating::Rating::RatingsManager> m_ratingsManager;
     std::unique_ptr<NuAudio::AudioManager> m_audioManager;
     Handle<NuHaptics::Haptics::HapticsManager> m_hapticsManager;
 };

@@ -7,12 +7,16 @@
 #include "platform/sdk/Permissions.h"
 #include "platform/storage/Preferences.h"
 #include "server/Server.h"
+#include "ads/AdsManager.h"
+#include "consent/GDPRManager.h"
+#include "crosspromotion/CrossPromotionAccess.h"
 
 namespace NuCore {
 
 using Events::CoreEvents;
 
 void Bootstrap::OnStart() {
+    Darivezu::CrossPromotion()->TryShowCrossPromotionBootInterstitial();
     AskAndroidPermissions();
 }
 
@@ -38,7 +42,10 @@ void Bootstrap::OnPause(bool pause) {
         m_analyticsManager->DoOnApplicationPause(pause);
     if (m_saveDataManager)
         m_saveDataManager->DoOnApplicationPause(pause);
-
+    if (m_adsManager)
+        m_adsManager->DoOnApplicationPause(pause);
+    if (m_gdprManager)
+        m_gdprManager->DoOnApplicationPause(pause);
     if (m_server)
         m_server->DoOnApplicationPause(pause);
     if (m_localPushNotification)

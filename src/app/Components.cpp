@@ -3,11 +3,16 @@
 #include "app/Bootstrap.h"
 #include "platform/Engine.h"
 #include "platform/content/ComponentTypes.h"
+#include "gameplay/sdk/Analytics.h"
 
 // Each is defined in its module's `<Module>Components.cpp`.
 void RegisterCoreComponents();
 void RegisterSettingsComponents();
 void RegisterServerComponents();
+void RegisterAdsComponents();
+void RegisterConsentComponents();
+void RegisterCrossPromotionComponents();
+void RegisterRatingComponents();
 void RegisterScreenComponents();
 
 void RegisterAllComponents() {
@@ -15,7 +20,11 @@ void RegisterAllComponents() {
     RegisterCoreComponents();
     RegisterSettingsComponents();
     RegisterServerComponents();
+    RegisterAdsComponents();
+    RegisterConsentComponents();
+    RegisterCrossPromotionComponents();
+    RegisterRatingComponents();
     RegisterScreenComponents();
 
-    ComponentTypes::Register<NuCore::Bootstrap>();
+    ComponentTypes::Register<NuGameplay::Analytics, NuCore::Bootstrap>();
 }

@@ -15,6 +15,7 @@
 #include "platform/sdk/StandIn.h"
 #include "platform/ui/Canvases.h"
 #include "platform/window/Window.h"
+#include "platform/sdk/TestAd.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void RunPhysicsSteps(World& world) {
 
 void Engine::RegisterComponents() {
     Canvases::RegisterComponents();
-    ComponentTypes::Register<Animator>();
+    ComponentTypes::Register<TestAd, Animator>();
     Physics::RegisterComponents();
     Graphics::RegisterComponents();
 }

@@ -8,6 +8,9 @@
 #include "core/haptics/HapticsAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "settings/GameSettingsAccess.h"
+#include "ads/AdsAccess.h"
+#include "rating/RatingAccess.h"
+#include "platform/net/Reachability.h"
 
 bool Nuvora::CheckCanPlay(std::function<void()> closeCallback) {
     return Darivezu::Core()->CheckForConnectionToPlay(std::move(closeCallback));
@@ -135,4 +138,26 @@ int Nuvora::IncrementAndSetInt(const std::string& bucketKey, const std::string& 
     const int sum = GetInt(bucketKey, 0, subKey) + increment;
     SetInt(bucketKey, sum, subKey);
     return sum;
+}
+
+void Nuvora::EnableBannerAds(bool enabled) {
+    Darivezu::Ads()->SetBannerAdsEnabled(enabled);
+}
+
+void Nuvora::ShowRewardAd(const std::string& location, std::function<void()> success, std::function<void()> fail) {
+    using NuAds::Ads::VideoResult;
+    if (!Reachability::IsOnline())
+        return ShowPopUpInfo();
+    Darivezu::Ads()->ShowRewardAd(location, [success = std::move(success), fail = std::move(fail)](VideoResult result) {
+        if (result == VideoResult::Finished)
+            return success();
+        if (result != VideoResult::Skipped)
+            ShowPopUpInfo({}, result == VideoResult::Failed ? GetLocalisedText("PopupNoConnection.NoAdToShow") : "");
+        if (fail)
+            fail();
+    });
+}
+
+void Nuvora::ShowRateUs() {
+    Darivezu::Rating()->TryShowRatingPopUp();
 }

@@ -18,6 +18,13 @@ class GameSettings;
 /// group is not registered yet.
 class Nuvora {
 public:
+    static void EnableBannerAds(bool enabled);
+    /// Calls `success` for a video watched to its end and `fail`, if given, otherwise; a failure is explained in the
+    /// info pop-up first. Offline only that pop-up opens, and neither is called.
+    static void ShowRewardAd(const std::string& location, std::function<void()> success, std::function<void()> fail = {});
+    /// Opens the rate-us prompt when it is due.
+    static void ShowRateUs();
+
     /// Whether play may start. If not, a pop-up asks for a connection, and the callback runs when it closes.
     static bool CheckCanPlay(std::function<void()> closeCallback = {});
     static bool IsInAirplaneMode();

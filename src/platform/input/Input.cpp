@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/scene/Event.h"
+
 #include <array>
 #include <deque>
 
@@ -21,6 +23,7 @@ std::deque<Fed> s_fed;
 std::array<ButtonState, Input::BUTTON_COUNT> s_buttons;
 Vector2 s_position;
 bool s_backPressed = false;
+Event<> s_backCapturers;
 
 bool IsButton(int button) {
     return button >= 0 && button < Input::BUTTON_COUNT;
@@ -37,7 +40,8 @@ bool Apply(const Fed& fed) {
         return false;
     }
     if (fed.kind == Fed::Kind::BACK) {
-        s_backPressed = true;
+        s_backPressed = !s_backCapturers.HasListeners();
+        s_backCapturers.Raise();
         return true;
     }
     const bool held = fed.kind == Fed::Kind::PRESS;
@@ -67,6 +71,10 @@ Vector2 Input::PointerPosition() {
 
 bool Input::BackPressed() {
     return s_backPressed;
+}
+
+void Input::CaptureBack(const Tracked& owner, std::function<void()> onBack) {
+    s_backCapturers.Add(&owner, std::move(onBack));
 }
 
 void Input::ReleaseAll() {

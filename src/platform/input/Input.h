@@ -2,6 +2,10 @@
 
 #include "platform/math/Vector2.h"
 
+#include <functional>
+
+class Tracked;
+
 /// The pointer (a mouse, or the finger that it stands for) and the back key, as they are in this frame.
 ///
 /// The window or a script feeds it at any time. What is fed takes effect when the next frame begins, one press
@@ -21,6 +25,9 @@ public:
     static Vector2 PointerPosition();
     /// Whether the back key was pressed in this frame.
     static bool BackPressed();
+
+    /// Hands the back key to `onBack` alone for as long as `owner` lives, as a view laid over the game would take it.
+    static void CaptureBack(const Tracked& owner, std::function<void()> onBack);
 
     /// Makes every button read as released until it is pressed again; no release is reported for it.
     static void ReleaseAll();

@@ -1,5 +1,7 @@
 #include "platform/sdk/EngineAnalytics.h"
 
+#include "platform/sdk/StandIn.h"
+
 #include <random>
 
 int64_t EngineAnalytics::SessionNumber() {
@@ -9,4 +11,8 @@ int64_t EngineAnalytics::SessionNumber() {
         return std::uniform_int_distribution<int64_t>(1, 999'999'999'999'999)(entropy);
     }();
     return NUMBER;
+}
+
+void EngineAnalytics::Configure(const Switches& switches) {
+    StandIn::Record("EngineAnalytics", "Configure", switches.enabled, switches.deviceStatistics, switches.limitUserTracking, switches.performanceReporting);
 }

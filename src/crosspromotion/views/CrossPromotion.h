@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/ui/LoadingSpinnerWidget.h"
+#include "crosspromotion/CrossPromotionLocation.h"
+
+class Image;
+class VideoPlayer;
+
+namespace NuCrossPromotion::UI {
+
+using Location = Handle<NuCrossPromotion::CrossPromotion::CrossPromotionLocation>;
+
+/// Plays a location's ads: each as its cached video or, failing that, as its picture.
+class CrossPromotion : public NuCore::Utils::BaseBehaviour {
+public:
+    using Callback = std::function<void()>;
+
+    /// An object that is switched with the ad: on while it shows or, without `show`, while it does not.
+    struct VisualDependency {
+        bool show = true;
+        Handle<SceneObject> gameObject;
+    };
+
+    static constexpr float FADE_TIME = 0.5f;
+
+    static void Describe(Fields<CrossPromotion>& fields);
+
+    void Initialize(Location location, std::vector<VisualDependency> visualDependencies = {});
+    /// Starts the current ad, and with `continuedPlay` those after it. When there is none to show, both callbacks run.
+    void PlayAd(Callback played, Callback error, bool continuedPlay);
+    void Show() { SetShowing(true); }
+    void Hide() { SetShowing(false); }
+    void Mute(bool muted);
+    bool HasVideosToShow() const { return m_adLocation && m_adLocation->CanShow(); }
+    std::string GetCurrentAdAnalyticName() const;
+    /// Opens the ad's link.
+    void PressedAdd();
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void SetShowing(bool showing);
+    void PlayAdInternal(bool replay);
+    void AfterPlayActions();
+    void EndAd();
+    void CheckWhatPlayNext();
+    void LoadImage();
+    void LoadImageError();
+    void ReleaseSpinner();
+    Routine StartStaticAd();
+    Routine WaitTime(int64_t milliseconds);
+    Routine PlayVideo(std::filesystem::path file);
+    void Fade();
+    void DestroyVideoPlayer();
+
+    Handle<Image> m_image;
+    Handle<SceneObject> m_visualContainer;
+    Handle<NuCore::UI::LoadingSpinnerWidget> m_loadingSpinner;
+
+    Location m_adLocation;
+    std::vector<VisualDependency> m_visualDependencies;
+    Handle<VideoPlayer> m_videoPlayer;
+    int m_currentLoopCounter = 0;
+    bool m_continuedPlay = false;
+    Callback m_videoPlayedCallback;
+    Callback m_videoErrorCallback;
+    std::shared_ptr<Texture> m_texture;
+    bool m_imageLoading = false;
+    /// Tells the answer for the current ad's picture from a late one for an earlier ad.
+    int m_imageRequest = 0;
+};
+
+} // namespace NuCrossPromotion::UI

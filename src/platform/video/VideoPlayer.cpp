@@ -1,0 +1,168 @@
+#include "platform/video/VideoPlayer.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Resources.h"
+#include "platform/video/VideoDecoder.h"
+
+#include <condition_variable>
+#include <deque>
+#include <dlfcn.h>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t FRAMES_AHEAD = 4;
+
+std::unique_ptr<VideoDecoder> OpenDecoder(const std::filesystem::path& file) {
+    static const auto s_open = [] {
+        void* module = dlopen((Resources::ProgramDirectory() / "libcrestrider-video.so").c_str(), RTLD_LAZY);
+        if (!module)
+            Log::Error("no video can be played: {}", dlerror());
+        return reinterpret_cast<decltype(&OpenVideoDecoder)>(module ? dlsym(module, "OpenVideoDecoder") : nullptr);
+    }();
+    return std::unique_ptr<VideoDecoder>(s_open ? s_open(file.c_str()) : nullptr);
+}
+
+} // namespace
+
+/// What the decoding thread shares with the player. Everything but the thread is guarded by the lock.
+struct VideoPlayer::Stream {
+    void Decode(const std::filesystem::path& file, bool withSound) {
+        Log::Catch("decoding a video", [&] {
+            if (const auto decoder = OpenDecoder(file))
+                Feed(*decoder, withSound);
+        });
+        const std::lock_guard guard(lock);
+        ended = true;
+    }
+
+    void Feed(VideoDecoder& decoder, bool withSound) {
+        std::vector<std::int16_t> samples = withSound ? decoder.ReadSound() : std::vector<std::int16_t>();
+        std::unique_lock guard(lock);
+        facts = decoder.Describe();
+        sound = std::make_shared<AudioClip>(AudioClip{std::move(samples), 2, VideoDecoder::SAMPLE_RATE});
+        while (!cancelled) {
+            guard.unlock();
+            std::vector<std::uint8_t> frame = decoder.ReadFrame();
+            guard.lock();
+            if (frame.empty())
+                return;
+            frames.push_back(std::move(frame));
+            roomOrCancel.wait(guard, [this] { return cancelled || frames.size() < FRAMES_AHEAD; });
+        }
+    }
+
+    void Cancel() {
+        const std::lock_guard guard(lock);
+        cancelled = true;
+        roomOrCancel.notify_one();
+    }
+
+    bool IsFinishedWith() {
+        const std::lock_guard guard(lock);
+        return cancelled && ended;
+    }
+
+    ~Stream() {
+        Cancel();
+        thread.join();
+    }
+
+    std::thread thread;
+    std::mutex lock;
+    std::condition_variable roomOrCancel;
+    VideoDecoder::Facts facts;
+    std::shared_ptr<AudioClip> sound;
+    std::deque<std::vector<std::uint8_t>> frames;
+    bool ended = false;
+    bool cancelled = false;
+};
+
+void VideoPlayer::Prepare(const std::filesystem::path& file, bool withSound) {
+    Stop();
+    m_failed = false;
+    // Streams belong to this list until their player has let go and their thread has ended, so that dropping a video
+    // never makes a frame wait for a slow file, and no thread outlives the program.
+    static std::list<Stream> s_streams;
+    s_streams.remove_if(std::mem_fn(&Stream::IsFinishedWith));
+    m_stream = &s_streams.emplace_back();
+    m_stream->thread = std::thread(&Stream::Decode, m_stream, file, withSound);
+}
+
+void VideoPlayer::Play() {
+    m_playing = IsPrepared();
+    if (m_speaker)
+        m_speaker->SetPaused(false);
+}
+
+void VideoPlayer::Pause() {
+    m_playing = false;
+    if (m_speaker)
+        m_speaker->SetPaused(true);
+}
+
+void VideoPlayer::Stop() {
+    if (m_stream)
+        std::exchange(m_stream, nullptr)->Cancel();
+    if (m_speaker)
+        m_speaker->DestroyNow();
+    m_picture = nullptr;
+    m_playing = false;
+    m_frame = m_frameCount = 0;
+    m_seconds = 0;
+}
+
+void VideoPlayer::SetMuted(bool muted) {
+    m_muted = muted;
+    if (m_speaker)
+        m_speaker->SetVolume(muted ? 0.0f : 1.0f);
+}
+
+void VideoPlayer::OnFrame() {
+    if (!m_stream)
+        return;
+    const std::lock_guard guard(m_stream->lock);
+    if (!IsPrepared())
+        TakeFirstFrame();
+    else if (m_playing)
+        ShowDueFrame();
+    m_stream->roomOrCancel.notify_one();
+}
+
+void VideoPlayer::TakeFirstFrame() {
+    Stream& stream = *m_stream;
+    m_failed = stream.ended && stream.frames.empty();
+    if (stream.frames.empty())
+        return;
+    m_frameCount = stream.facts.frameCount;
+    m_picture = std::make_shared<Texture>(stream.facts.width, stream.facts.height);
+    m_picture->SetPixels(stream.frames.front().data());
+    stream.frames.pop_front();
+    if (!stream.sound->samples.empty()) {
+        m_speaker = Object().AddComponent<AudioSource>();
+        m_speaker->Play(stream.sound);
+        m_speaker->SetPaused(true);
+        SetMuted(m_muted);
+    }
+}
+
+void VideoPlayer::ShowDueFrame() {
+    Stream& stream = *m_stream;
+    m_seconds += Time::RealDelta();
+    const auto isNextDue = [&] { return static_cast<double>(m_frame + 1) <= m_seconds * stream.facts.frameRate; };
+    std::vector<std::uint8_t> latest;
+    for (; isNextDue() && !stream.frames.empty(); ++m_frame) {
+        latest = std::move(stream.frames.front());
+        stream.frames.pop_front();
+    }
+    if (!latest.empty())
+        m_picture->SetPixels(latest.data());
+    if (isNextDue() && stream.ended)
+        m_playing = false;
+}

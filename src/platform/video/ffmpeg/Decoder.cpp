@@ -1,0 +1,149 @@
+#include "platform/video/VideoDecoder.h"
+#include "platform/video/ffmpeg/Av.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Av::Check;
+using Av::Owned;
+
+constexpr int MAX_SIDE = 1280;
+constexpr std::int64_t MAX_SOURCE_PIXELS = 4096LL * 4096;
+constexpr std::size_t MAX_SAMPLES = std::size_t{VideoDecoder::SAMPLE_RATE} * 2 * 120;
+
+/// One stream of a file, as decoded frames.
+class Track {
+public:
+    Track(const std::string& file, AVMediaType type) {
+        AVFormatContext* format = avformat_alloc_context();
+        // A playlist or a reference inside the file must not reach anything else.
+        format->format_whitelist = av_strdup("mov,matroska,avi,ogg");
+        format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); };
+        AVIOContext* input = nullptr;
+        if (avio_open(&input, ("file:" + file).c_str(), AVIO_FLAG_READ) < 0) {
+            avformat_free_context(format);
+            throw std::runtime_error("cannot open the file");
+        }
+        m_input.reset(format->pb = input);
+        Check(avformat_open_input(&format, "", nullptr, nullptr), "read the container");
+        m_format.reset(format);
+        Check(avformat_find_stream_info(format, nullptr), "read the streams");
+
+        const AVCodec* codec = nullptr;
+        m_stream = format->streams[Check(av_find_best_stream(format, type, -1, -1, &codec, 0), "find the track")];
+        m_codec.reset(avcodec_alloc_context3(codec));
+        Check(avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar), "set up the decoder");
+        m_codec->max_pixels = MAX_SOURCE_PIXELS;
+        Check(avcodec_open2(m_codec.get(), codec, nullptr), "open the decoder");
+    }
+
+    /// Good until the next call; null at the end, or where the file is damaged.
+    AVFrame* Next() {
+        int result = 0;
+        while ((result = avcodec_receive_frame(m_codec.get(), m_frame.get())) == AVERROR(EAGAIN)) {
+            const bool ended = av_read_frame(m_format.get(), m_packet.get()) < 0;
+            if (ended || m_packet->stream_index == m_stream->index)
+                result = avcodec_send_packet(m_codec.get(), ended ? nullptr : m_packet.get());
+            av_packet_unref(m_packet.get());
+            if (result < 0 && result != AVERROR(EAGAIN))
+                return nullptr;
+        }
+        return result < 0 ? nullptr : m_frame.get();
+    }
+
+    const AVCodecContext& Codec() const { return *m_codec; }
+    double FrameRate() const { return av_q2d(av_guess_frame_rate(m_format.get(), m_stream, nullptr)); }
+    std::int64_t StatedFrames() const { return m_stream->nb_frames; }
+    double Seconds() const { return static_cast<double>(std::max<std::int64_t>(m_format->duration, 0)) / AV_TIME_BASE; }
+
+private:
+    std::unique_ptr<AVIOContext, decltype(&avio_close)> m_input{nullptr, &avio_close};
+    Owned<AVFormatContext, avformat_close_input> m_format;
+    Owned<AVCodecContext, avcodec_free_context> m_codec;
+    Owned<AVPacket, av_packet_free> m_packet{av_packet_alloc()};
+    Owned<AVFrame, av_frame_free> m_frame{av_frame_alloc()};
+    AVStream* m_stream = nullptr;
+};
+
+class Decoder final : public VideoDecoder {
+public:
+    explicit Decoder(std::string file) : m_file(std::move(file)), m_pictures(m_file, AVMEDIA_TYPE_VIDEO) {
+        const AVCodecContext& codec = m_pictures.Codec();
+        const double shrink = std::max(1.0, std::max(codec.width, codec.height) / double{MAX_SIDE});
+        m_facts.width = static_cast<int>(codec.width / shrink);
+        m_facts.height = static_cast<int>(codec.height / shrink);
+        m_facts.frameRate = m_pictures.FrameRate();
+        if (m_facts.width <= 0 || m_facts.height <= 0 || !(m_facts.frameRate >= 1 && m_facts.frameRate <= 240))
+            throw std::runtime_error("the video has no usable size or rate");
+        m_facts.frameCount = m_pictures.StatedFrames() > 0 ? m_pictures.StatedFrames()
+                                                           : std::llround(m_pictures.Seconds() * m_facts.frameRate);
+    }
+
+    Facts Describe() const override { return m_facts; }
+
+    std::vector<std::int16_t> ReadSound() override {
+        try {
+            return Resample(Track(m_file, AVMEDIA_TYPE_AUDIO));
+        } catch (const std::runtime_error&) {
+            return {};
+        }
+    }
+
+    std::vector<std::uint8_t> ReadFrame() override {
+        const AVFrame* frame = m_pictures.Next();
+        if (!frame)
+            return {};
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
+                                            static_cast<AVPixelFormat>(frame->format), m_facts.width, m_facts.height,
+                                            AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        const Owned<AVFrame, av_frame_free> scaled(av_frame_alloc());
+        if (!m_scaler || sws_scale_frame(m_scaler.get(), scaled.get(), frame) < 0)
+            return {};
+        const std::ptrdiff_t rowBytes = std::ptrdiff_t{m_facts.width} * 4;
+        std::vector<std::uint8_t> pixels(rowBytes * m_facts.height);
+        for (std::ptrdiff_t row = 0; row < m_facts.height; ++row)
+            std::copy_n(scaled->data[0] + row * scaled->linesize[0], rowBytes, pixels.begin() + row * rowBytes);
+        return pixels;
+    }
+
+private:
+    static std::vector<std::int16_t> Resample(Track track) {
+        const Owned<SwrContext, swr_free> resampler(swr_alloc());
+        std::vector<std::int16_t> samples;
+        for (AVFrame* frame = nullptr; samples.size() < MAX_SAMPLES && (frame = track.Next());) {
+            const Owned<AVFrame, av_frame_free> stereo(av_frame_alloc());
+            av_channel_layout_default(&stereo->ch_layout, 2);
+            stereo->format = AV_SAMPLE_FMT_S16;
+            stereo->sample_rate = SAMPLE_RATE;
+            Check(swr_convert_frame(resampler.get(), stereo.get(), frame), "resample the sound");
+            const auto* first = reinterpret_cast<const std::int16_t*>(stereo->data[0]);
+            samples.insert(samples.end(), first, first + std::ptrdiff_t{stereo->nb_samples} * 2);
+        }
+        return samples;
+    }
+
+    std::string m_file;
+    Track m_pictures;
+    Facts m_facts;
+    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> m_scaler{nullptr, &sws_freeContext};
+};
+
+} // namespace
+
+VideoDecoder* OpenVideoDecoder(const char* file) {
+    av_log_set_level(AV_LOG_QUIET);
+    try {
+        return new Decoder(file);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
