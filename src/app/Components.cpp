@@ -1,9 +1,9 @@
 #include "app/Components.h"
 
 #include "app/Bootstrap.h"
+#include "gameplay/sdk/Analytics.h"
 #include "platform/Engine.h"
 #include "platform/content/ComponentTypes.h"
-#include "gameplay/sdk/Analytics.h"
 
 // Each is defined in its module's `<Module>Components.cpp`.
 void RegisterCoreComponents();
@@ -13,6 +13,8 @@ void RegisterAdsComponents();
 void RegisterConsentComponents();
 void RegisterCrossPromotionComponents();
 void RegisterRatingComponents();
+void RegisterGameplayComponents();
+void RegisterGlueComponents();
 void RegisterScreenComponents();
 
 void RegisterAllComponents() {
@@ -24,6 +26,8 @@ void RegisterAllComponents() {
     RegisterConsentComponents();
     RegisterCrossPromotionComponents();
     RegisterRatingComponents();
+    RegisterGameplayComponents();
+    RegisterGlueComponents();
     RegisterScreenComponents();
 
     ComponentTypes::Register<NuGameplay::Analytics, NuCore::Bootstrap>();

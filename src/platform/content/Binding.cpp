@@ -4,19 +4,19 @@
 
 namespace {
 
-bool Call(Component& target, std::string_view name, const Json& argument) {
+bool Call(Component& target, std::string_view name, const Json& argument, Component* subject = nullptr) {
     const FieldTable::Action* action = ComponentTypes::FindAction(target, name);
     if (action)
-        action->call(dynamic_cast<void*>(&target), argument);
+        action->call(dynamic_cast<void*>(&target), argument, subject);
     return action != nullptr;
 }
 
 } // namespace
 
-void Binding::Invoke(const Json& value) const {
+void Binding::Invoke(const Json& value, Component* subject) const {
     for (const auto& [target, action, argument] : std::vector(calls))
         if (target)
-            ::Call(*target, action, argument.IsNull() ? value : argument);
+            ::Call(*target, action, argument.IsNull() ? value : argument, subject);
 }
 
 bool SendAction(SceneObject& object, std::string_view action, const Json& argument) {

@@ -15,8 +15,8 @@ struct Binding {
         Json argument;
     };
 
-    /// Calls each action in order, passing over destroyed targets.
-    void Invoke(const Json& value = {}) const;
+    /// Calls each action in order, passing over destroyed targets. An action that takes a component gets `subject`.
+    void Invoke(const Json& value = {}, Component* subject = nullptr) const;
 
     std::vector<Call> calls;
 };

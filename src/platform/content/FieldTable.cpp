@@ -72,9 +72,10 @@ void FieldTable::Inherit(const FieldTable& base, void* (*toBase)(void*)) {
         m_fields.push_back(std::move(field));
     }
     for (const Action& action : base.m_actions)
-        m_actions.push_back({action.name, [call = action.call, toBase](void* instance, const Json& argument) {
-                                 call(toBase(instance), argument);
-                             }});
+        m_actions.push_back(
+            {action.name, [call = action.call, toBase](void* instance, const Json& argument, Component* subject) {
+                 call(toBase(instance), argument, subject);
+             }});
 }
 
 int FieldTable::IndexOfName(const Json& value, const std::vector<std::string>& names) {

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+class Component;
 class SceneObject;
 class Tracked;
 
@@ -41,7 +42,7 @@ public:
     };
     struct Action {
         std::string name;
-        std::function<void(void* instance, const Json& argument)> call;
+        std::function<void(void* instance, const Json& argument, Component* subject)> call;
     };
 
     const Field* FindField(std::string_view name) const;

@@ -55,15 +55,25 @@ public:
     /// A method that bindings, clip events and `SendAction` can call by name.
     template <class Result, class Owner>
     Fields& Action(const char* name, Result (Owner::*method)()) {
-        m_actions.push_back({name, [method](void* self, const Json&) { (static_cast<T*>(self)->*method)(); }});
+        m_actions.push_back(
+            {name, [method](void* self, const Json&, Component*) { (static_cast<T*>(self)->*method)(); }});
         return *this;
     }
 
     /// The same for a method with one argument of a field type.
     template <class Result, class Owner, class Argument>
     Fields& Action(const char* name, Result (Owner::*method)(Argument)) {
-        m_actions.push_back({name, [method](void* self, const Json& json) {
+        m_actions.push_back({name, [method](void* self, const Json& json, Component*) {
                                  (static_cast<T*>(self)->*method)(ReadValue<std::decay_t<Argument>>(json));
+                             }});
+        return *this;
+    }
+
+    /// The same for a method that takes the component that the call is about, such as a trigger's visitor.
+    template <class Result, class Owner, std::derived_from<Component> Subject>
+    Fields& Action(const char* name, Result (Owner::*method)(Subject&)) {
+        m_actions.push_back({name, [method](void* self, const Json&, Component* subject) {
+                                 (static_cast<T*>(self)->*method)(*Handle<Component>(subject).As<Subject>());
                              }});
         return *this;
     }

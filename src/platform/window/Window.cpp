@@ -121,6 +121,11 @@ bool Window::IsOpen() {
     return s_surface != nullptr;
 }
 
+void Window::ShowCursor(bool shown) {
+    if (IsOpen())
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void Window::PollEvents() {
     if (!IsOpen() || s_mode != Mode::VISIBLE)
         return;

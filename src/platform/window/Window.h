@@ -16,6 +16,8 @@ enum class Mode {
 void Open(const std::string& title, int width, int height, Mode mode = Mode::VISIBLE);
 void Close();
 bool IsOpen();
+/// Shows or hides the mouse cursor over the window.
+void ShowCursor(bool shown);
 
 /// Passes on what happened since the last call: pointer and back key to `Input`, focus and closing to
 /// `LifeCycle`, a new size to `Screen`.

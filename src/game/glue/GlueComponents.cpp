@@ -1,0 +1,23 @@
+#include "game/glue/ClientGameSettings.h"
+#include "game/glue/FakeSplashScreen.h"
+#include "game/glue/ProjectCosmeticData.h"
+#include "game/glue/ProjectSaveDataInterface.h"
+#include "game/glue/PublishButton.h"
+#include "game/glue/PushNotificationManager.h"
+#include "game/glue/RewardAdOfferedTrigger.h"
+#include "game/utilities/AuthoringMarkers.h"
+#include "game/utilities/IKDelegate.h"
+#include "game/utilities/InfinityControls.h"
+#include "game/utilities/SceneHelpers.h"
+#include "game/utilities/Track.h"
+#include "platform/content/ComponentTypes.h"
+
+void RegisterGlueComponents() {
+    using ComponentTypes::Register;
+    NuGameplay::CosmeticData::UseRecord<ProjectCosmeticData>();
+    Register<ProjectSaveDataInterface, ClientGameSettings, FakeSplashScreen, PushNotificationManager, PublishButton,
+             RewardAdOfferedTrigger>();
+    Register<Track, IKDelegate, InfinityControls, ResetPosition, DesktopApp, ClothingFix>();
+    Register<AutomatedLightingHelper, CrashReportTester, ProjectDebugPageCreator, WaterCulling, NavMeshAgentDebug,
+             PrefabPainter>();
+}

@@ -1,0 +1,7 @@
+#include "game/utilities/IKDelegate.h"
+
+#include "platform/animation/Animator.h"
+
+void IKDelegate::OnCreate() {
+    GetComponent<Animator>()->SolvingIK.Add(this, [this] { Solving.Raise(); });
+}

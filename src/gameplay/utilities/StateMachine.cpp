@@ -1,0 +1,36 @@
+#include "gameplay/utilities/StateMachine.h"
+
+#include "platform/device/Log.h"
+#include "platform/scene/Time.h"
+
+namespace NuGameplay {
+
+void StateMachine::Update() {
+    m_time += Time::Delta();
+    if (m_currentState != m_nextState)
+        Change();
+    Execute(Current().onUpdate);
+}
+
+void StateMachine::Request(int state) {
+    if (m_debug)
+        Log::Info("SET From {} to {}", m_currentState, state);
+    m_nextState = state;
+}
+
+void StateMachine::Change() {
+    if (m_currentState >= 0)
+        Execute(Current().onExit);
+    if (m_debug)
+        Log::Info("From {} to {}", m_currentState, m_nextState);
+    m_lastState = std::exchange(m_currentState, m_nextState);
+    Execute(Current().onEnter);
+    m_time = 0;
+}
+
+void StateMachine::Execute(const Function& function) {
+    if (function)
+        function();
+}
+
+} // namespace NuGameplay
