@@ -14,6 +14,7 @@ void RegisterConsentComponents();
 void RegisterCrossPromotionComponents();
 void RegisterRatingComponents();
 void RegisterGameplayComponents();
+void RegisterPaletteComponents();
 void RegisterGlueComponents();
 void RegisterScreenComponents();
 
@@ -27,6 +28,7 @@ void RegisterAllComponents() {
     RegisterCrossPromotionComponents();
     RegisterRatingComponents();
     RegisterGameplayComponents();
+    RegisterPaletteComponents();
     RegisterGlueComponents();
     RegisterScreenComponents();
 
