@@ -3,7 +3,7 @@
 #include "core/scene/BaseBehaviour.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

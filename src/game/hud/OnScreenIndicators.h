@@ -4,6 +4,7 @@
 #include "platform/math/Vector2.h"
 
 #include <functional>
+#include <optional>
 
 /// Shows an indicator at the edge of its rectangle for each target that is off the screen.
 class OnScreenIndicators : public Component {

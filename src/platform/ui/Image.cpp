@@ -33,10 +33,12 @@ void Image::Draw(QuadList& quads, const Placement& placement) const {
     const Handle<Control> control = GetComponent<Control>();
     const bool greyed = control && !control->IsInteractable() && control->DisabledPicture();
     const std::shared_ptr<Texture>& picture = greyed ? control->DisabledPicture() : m_picture;
+    if (m_keepAspect && !picture)
+        return;
 
     const PictureQuads shapes{
         quads, placement.toScreen, GetColor().WithAlpha(GetColor().a * placement.alpha), {picture}};
-    const Rect area = m_keepAspect && picture ? FitInside(placement.area, *picture) : placement.area;
+    const Rect area = m_keepAspect ? FitInside(placement.area, *picture) : placement.area;
     const float fill = Math::Clamp01(m_fill);
     const Vector2 share = m_fillMode == FillMode::VERTICAL ? Vector2{1, fill} : Vector2{fill, 1};
     if (m_fillMode == FillMode::RADIAL)

@@ -25,7 +25,7 @@ private:
     std::shared_ptr<Texture> m_picture;
     /// The pixels at each side of the picture that are not stretched. A sliced bar keeps both its ends as it fills.
     float m_slice = 0;
-    /// Fits the picture into the rectangle instead of stretching it.
+    /// Fits the picture into the rectangle instead of stretching it; nothing shows until there is one.
     bool m_keepAspect = false;
     float m_fill = 1;
     FillMode m_fillMode = FillMode::HORIZONTAL;
