@@ -1,5 +1,6 @@
 #include "game/glue/FakeSplashScreen.h"
 
+#include "consent/GDPRAccess.h"
 #include "core/facade/Nuvora.h"
 #include "game/levels/LevelManager.h"
 #include "game/screens/LocalisationKeys.h"
@@ -13,6 +14,7 @@ void FakeSplashScreen::Describe(Fields<FakeSplashScreen>& fields) {
 
 void FakeSplashScreen::HandleLevelGeneratedEvent() {
     LevelManager::LevelGenerated.RemoveAll(this);
+    Darivezu::GDPR()->CheckGPDR();
     Object().Destroy();
 }
 
