@@ -30,6 +30,7 @@
 #include "gameplay/upgrades/UpgradeManager.h"
 #include "gameplay/utilities/ExecuteOnTrigger.h"
 #include "gameplay/utilities/SceneUtilities.h"
+#include "gameplay/widgets/AdWidgets.h"
 #include "gameplay/widgets/SoundToggleWidget.h"
 #include "gameplay/widgets/TextWriter.h"
 #include "gameplay/widgets/TimerWidget.h"
@@ -47,7 +48,7 @@ void RegisterGameplayComponents() {
     Register<PrizeManager, PopUpPrizeBox, PrizeBoxCell, PrizeBoxKeyCell>();
     Register<Experience, ExperienceManager, ExperienceWidget>();
     Register<ScoreManager, ScoreWidget, Ranking, RankedPlayer, RankingCell, RankingWidget, RealTimeRankingWidget>();
-    Register<SoundToggleWidget, TextWriter, TimerWidget>();
+    Register<SoundToggleWidget, TextWriter, TimerWidget, TryShowAmbientAd, AndroidAdIcon>();
     Register<TouchArea, VirtualJoystick, OffsetControl, FlockManager, FlockAgent>();
     Register<ExecuteOnTrigger, ExecuteOnTrigger2D, KillMePlease, HideCursor, MatchBoxCollider, CameraAutoFit>();
 }

@@ -1,3 +1,4 @@
+#include "game/demo/ToolkitDemo.h"
 #include "game/glue/ClientGameSettings.h"
 #include "game/glue/FakeSplashScreen.h"
 #include "game/glue/ProjectCosmeticData.h"
@@ -17,7 +18,7 @@ void RegisterGlueComponents() {
     NuGameplay::CosmeticData::UseRecord<ProjectCosmeticData>();
     Register<ProjectSaveDataInterface, ClientGameSettings, FakeSplashScreen, PushNotificationManager, PublishButton,
              RewardAdOfferedTrigger>();
-    Register<Track, IKDelegate, InfinityControls, ResetPosition, DesktopApp, ClothingFix>();
+    Register<Track, IKDelegate, InfinityControls, ResetPosition, DesktopApp, ClothingFix, ToolkitDemo>();
     Register<AutomatedLightingHelper, CrashReportTester, ProjectDebugPageCreator, WaterCulling, NavMeshAgentDebug,
              PrefabPainter>();
 }

@@ -12,10 +12,7 @@ void InterstitialManager::TryShowAd(const std::string& location, std::function<v
     m_closed = std::move(callBack);
     ++m_request;
     OnInterstitialShown();
-    if (Darivezu::Ads())
-        Darivezu::Ads()->ShowInterstitialAd(location, Finisher());
-    else
-        ShowInterstitialAdFinished();
+    Darivezu::Ads()->ShowInterstitialAd(location, Finisher());
 }
 
 void InterstitialManager::ShowInterstitialAdFinished() {
