@@ -14,6 +14,7 @@ constexpr const char* HOST = "127.0.0.1";
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* CERTIFICATE_FILE = "certificate.pem";
 constexpr std::string_view UAT_PREFIX = "uat/";
+constexpr std::string_view MEDIA_PREFIX = "media/";
 constexpr size_t MAX_BODY_BYTES = 16 << 20;
 constexpr std::chrono::milliseconds POLL_INTERVAL{5};
 
@@ -42,6 +43,7 @@ Service::Service(Site& site) : m_site(site) {
     m_server->set_keep_alive_max_count(1);
 
     m_url = "https://" + std::string(HOST) + ":" + std::to_string(Bind()) + "/";
+    site.SetMediaUrl(m_url + std::string(MEDIA_PREFIX));
     WriteGameConfiguration();
     m_listener = std::thread([this] {
         m_server->listen_after_bind();
@@ -83,6 +85,7 @@ int Service::Bind() {
 void Service::WriteGameConfiguration() const {
     const Document configuration = {{"liveUrl", m_url},
                                     {"uatUrl", m_url + std::string(UAT_PREFIX)},
+                                    {"imageUrl", m_site.MediaUrl()},
                                     {"analyticsUrl", m_url + std::string(ANALYTICS_BATCH_PATH)},
                                     {"caFile", absolute(m_site.Directory() / CERTIFICATE_FILE).string()}};
     WriteFile(m_site.Directory() / "config.json", configuration.dump(2) + "\n");
@@ -93,7 +96,11 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
     const bool settled = Misbehave(path, response);
 
     const std::lock_guard lock(m_siteLock);
-    if (!settled) {
+    if (!settled && path.starts_with(MEDIA_PREFIX)) {
+        const auto file = m_site.Media(path.substr(MEDIA_PREFIX.size()));
+        response.status = file ? 200 : 404;
+        response.set_content(file.value_or(""), "application/octet-stream");
+    } else if (!settled) {
         const Answer answer = Dispatch(m_site, {request.method, path, request.params, request.body});
         response.status = answer.status;
         response.set_content(answer.body, JSON_TYPE);

@@ -2,6 +2,9 @@
 
 #include "Security.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace Backend {
 namespace {
 
@@ -32,6 +35,15 @@ Document Site::AssetAnswer(const std::string& path) {
         }
     }
     return answer;
+}
+
+std::optional<std::string> Site::Media(const std::string& fileName) const {
+    if (fileName.find_first_of({'/', '\0'}) != std::string::npos)
+        return std::nullopt;
+    for (const auto& root : {m_assets, m_assets.parent_path() / "generated"})
+        if (const auto file = root / "Media" / fileName; is_regular_file(file))
+            return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    return std::nullopt;
 }
 
 std::string Site::IssueCreationKey(const std::string& playerId) {

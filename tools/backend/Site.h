@@ -21,6 +21,12 @@ public:
     /// An asset that holds a whole answer ("hits", "order", "helper_objects"), every record in it dated by the store.
     Document AssetAnswer(const std::string& path);
 
+    /// A picture or video from "Media/" among the assets or what the build made; none for any other name.
+    std::optional<std::string> Media(const std::string& fileName) const;
+    /// The address under which those are served, with its closing slash.
+    const std::string& MediaUrl() const { return m_mediaUrl; }
+    void SetMediaUrl(std::string url) { m_mediaUrl = std::move(url); }
+
     /// Makes the random key with which a new player signs.
     std::string IssueCreationKey(const std::string& playerId);
 
@@ -31,6 +37,7 @@ private:
     std::filesystem::path m_directory;
     std::filesystem::path m_assets;
     Store m_store;
+    std::string m_mediaUrl;
 };
 
 } // namespace Backend

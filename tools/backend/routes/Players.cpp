@@ -14,6 +14,13 @@ Document OwnPlayer(const Call& call) {
     return call.site.Records().Find(PLAYER_TYPE, call.playerId).value();
 }
 
+Document WithConsent(const Call& call, const Document& player) {
+    const Document consent = ConsentRecordOf(call);
+    Document answer = OneHit(player);
+    answer["helper_objects"][consent.at("object_id").get<std::string>()] = consent;
+    return answer;
+}
+
 void CopyPresent(const Document& from, Document& to, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
         if (from.contains(key)) {
@@ -39,7 +46,7 @@ Document CreatePlayer(const Call& call) {
 }
 
 Document GetPlayer(const Call& call) {
-    return OneHit(OwnPlayer(call));
+    return WithConsent(call, OwnPlayer(call));
 }
 
 Document UpdatePlayer(const Call& call) {
@@ -49,7 +56,7 @@ Document UpdatePlayer(const Call& call) {
     if (call.args.contains("acquisition")) {
         player["acquisition"].push_back(call.args["acquisition"]);
     }
-    return OneHit(call.site.Records().Save(PLAYER_TYPE, call.playerId, player));
+    return WithConsent(call, call.site.Records().Save(PLAYER_TYPE, call.playerId, player));
 }
 
 } // namespace Backend

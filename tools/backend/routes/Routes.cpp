@@ -9,6 +9,8 @@ std::span<const Route> Routes() {
         {"PUT", "users/*", Access::SIGNED, UpdatePlayer},
         {"GET", "games-settings", Access::SIGNED, GetSettings},
         {"GET", "crestrider/levels", Access::SIGNED, GetLevels},
+        {"PUT", "gdpr/consent", Access::SIGNED, UpdateConsent},
+        {"GET", "cross-promotion", Access::SIGNED, GetCrossPromotion},
         {"POST", "analytics_events", Access::SIGNED, TakeAnalyticsEvents},
         {"POST", ANALYTICS_BATCH_PATH, Access::RAW, TakeAnalyticsBatch},
     };

@@ -24,6 +24,14 @@ Document GetSettings(const Call& call);
 /// The level list of the assets.
 Document GetLevels(const Call& call);
 
+/// The caller's consent decisions, which come back with the player too.
+Document ConsentRecordOf(const Call& call);
+/// Keeps the latest decision for each consent id.
+Document UpdateConsent(const Call& call);
+
+/// The house ads of the assets, with their locations.
+Document GetCrossPromotion(const Call& call);
+
 /// Appends each named event to "analytics_events.jsonl".
 Document TakeAnalyticsEvents(const Call& call);
 /// Appends each record of a batch to "analytics_records.jsonl".

@@ -98,6 +98,7 @@ void EncodeVideo(const std::string& file, const VideoRecipe& recipe) {
         codec.pix_fmt = AV_PIX_FMT_YUV420P;
         codec.time_base = {1, recipe.frameRate};
         codec.qmin = codec.qmax = 3;
+        codec.gop_size = recipe.frameRate * 2;
     });
     std::unique_ptr<Track> sound;
     if (!recipe.sound.empty()) {
