@@ -16,6 +16,7 @@ void RegisterRatingComponents();
 void RegisterGameplayComponents();
 void RegisterPaletteComponents();
 void RegisterGlueComponents();
+void RegisterRaceComponents();
 void RegisterScreenComponents();
 
 void RegisterAllComponents() {
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
     RegisterGameplayComponents();
     RegisterPaletteComponents();
     RegisterGlueComponents();
+    RegisterRaceComponents();
     RegisterScreenComponents();
 
     ComponentTypes::Register<NuGameplay::Analytics, NuCore::Bootstrap>();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/content/Template.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Layers.h"
 
+#include <optional>
 #include <vector>
 
 class LineRenderer;
@@ -62,5 +62,4 @@ private:
     std::optional<Vector3> m_lastStartVelocity;
     std::string m_cosmeticID;
     std::vector<Handle<ParticleEmitter>> m_particleSystems;
-    RoutineHandle m_stopping;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/math/Curve.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 #include <memory>
 
@@ -15,6 +16,9 @@ struct Material;
 class Globule : public Component {
 public:
     enum class State { Flying, Swelling, Shrink, Stopped };
+
+    /// A blob has begun to swell.
+    static inline Event<const Globule&> Placed;
 
     static void Describe(Fields<Globule>& fields);
 
@@ -30,8 +34,6 @@ public:
     void ResetLevel() { Object().Destroy(); }
 
     bool IsPlayers() const;
-    /// Where it was placed, before it sagged.
-    Vector3 StartSwellPosition() const { return m_startSwellPosition; }
 
 private:
     void OnCreate() override;

@@ -14,3 +14,8 @@ std::shared_ptr<ProjectCosmeticData> ProjectCosmeticData::Equipped() {
     return std::dynamic_pointer_cast<ProjectCosmeticData>(
         NuGameplay::CosmeticManager::Instance()->GetEquippedCosmetic());
 }
+
+std::shared_ptr<ProjectCosmeticData> ProjectCosmeticData::Find(const std::string& clientID) {
+    return std::dynamic_pointer_cast<ProjectCosmeticData>(
+        NuGameplay::CosmeticManager::Instance()->GetCosmeticFromClientID(clientID));
+}

@@ -7,6 +7,8 @@ struct Material;
 /// A cosmetic of this game, which also dresses the runner's foam.
 struct ProjectCosmeticData : NuGameplay::CosmeticData {
     static void Describe(Fields<ProjectCosmeticData>& fields);
+    /// The one of that id, or else the default one.
+    static std::shared_ptr<ProjectCosmeticData> Find(const std::string& clientID);
     /// The one that the player wears.
     static std::shared_ptr<ProjectCosmeticData> Equipped();
 

@@ -6,8 +6,12 @@
 /// A level record kept as an asset, written with the back end's keys.
 struct LevelData {
     static void Describe(Fields<LevelData>& fields);
+    void OnLoaded();
 
     std::shared_ptr<GameRequests::Level> level;
+
+private:
+    Json m_record;
 };
 
 /// A list of levels that needs no back end.

@@ -41,7 +41,7 @@ public:
 private:
     void Init() override;
     void OnStart() override;
-    Routine LoadWhenListed(int levelToLoad);
+    Routine LoadWhenListed(int loadNumber);
 
     Template m_characterPlayerModel;
     Template m_characterAIModel;

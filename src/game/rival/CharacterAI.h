@@ -11,7 +11,7 @@ public:
     enum GhostEvent { START_SHOOTING, END_SHOOTING, RUN, CLIMB, PLACE_GLOBULE, DIE, RESURRECT, IDLE };
     enum GhostMetadata { ROTATION, GLOBULE_POS, CHECK_POINT };
 
-    using MetadataList = std::vector<NuGameplay::GhostManager::Metadata>;
+    using MetadataList = std::vector<NuGameplay::GhostMetadata>;
 
     static void Describe(Fields<CharacterAI>& fields);
 
@@ -19,15 +19,15 @@ public:
     /// Added to the playback speed; -1..1.
     void ApplyRubberBanding(float value) { m_rubberBanding = value; }
     /// Takes a run out of the level's pool: a fast one after a win, a slow one after a loss. None when it is empty.
-    static std::shared_ptr<NuGameplay::GhostManager::GhostData> GetDiffiultyAdjustedGhostData();
+    static std::shared_ptr<NuGameplay::GhostData> GetDiffiultyAdjustedGhostData();
     /// Sets the run back, by less each time.
     void Rewind();
 
     void SetRecordData(Vector3 position, Quaternion rotation, const MetadataList* metadata) override;
     void TriggerEvent(int recordedEvent, const MetadataList& metadata) override;
     void Finish() override;
-    bool IsMoving() const override { return m_moving; }
-    float RubberbandingValue() const override;
+    bool IsMoving() override { return m_moving; }
+    float RubberbandingValue() override;
 
 private:
     void OnCreate() override;

@@ -15,7 +15,7 @@ class ICheckpointController;
 class UnitHUD;
 
 /// The player's runner. It runs along +z by itself, climbs what its probes feel, dies in kill boxes and comes back
-/// at its checkpoint. Its states and motions are in `CharacterPlayerMotion.cpp`.
+/// at its checkpoint. `CharacterPlayerMotion.cpp` has the moving states, `CharacterPlayerEndings.cpp` death and finish.
 class CharacterPlayer : public Component {
 public:
     enum class State { WAITING, RUNNING, CLIMBING, DEAD, FINISHED, STEP_UP, FALLING, HOP, SIZE };

@@ -34,6 +34,7 @@ public:
     /// Plays the press, then goes back to the state that is due.
     void PlayPressAnim();
     bool IsAtLevelCap() const;
+    bool IsAffordable() const;
 
 private:
     void OnCreate() override;
@@ -42,7 +43,6 @@ private:
     void HandleGameStarted() const;
 
     const UpgradeCost& Rules() const;
-    bool IsAffordable() const;
     void CoinPurchase();
     void VideoPurchase();
     void TrySetUpVideoReward();

@@ -216,7 +216,7 @@ TEST_F(PhysicsTest, SameInputGivesTheSameSimulation) {
         const Handle<SceneObject> runner = SpawnRunner({});
         runner->SetParent(root);
         for (int step = 0; step < 150; ++step) {
-            runner->GetComponent<RigidBody>()->AddForce({0, 4, 20});
+            runner->GetComponent<RigidBody>()->AddForce({0, 9, 20});
             Physics::Step(0.02f);
         }
         const Vector3 end = runner->Position();

@@ -9,6 +9,9 @@ class Button : public Control {
 public:
     static void Describe(Fields<Button>& fields);
 
+    /// What it is authored to do.
+    const Binding& Actions() const { return m_onClick; }
+
     /// A copy of the button does not take these along.
     Event<> Clicked;
 

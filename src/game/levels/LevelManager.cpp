@@ -1,0 +1,67 @@
+#include "game/levels/LevelManager.h"
+
+#include "core/facade/Nuvora.h"
+#include "gameplay/progress/GameProgressManager.h"
+#include "gameplay/scenes/SceneHandler.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Scenes.h"
+#include "server/ServerEvents.h"
+#include "settings/blocks/GameplaySettings.h"
+
+#include <algorithm>
+
+using namespace NuGameplay;
+
+void LevelManager::Describe(Fields<LevelManager>& fields) {
+    fields.Add("characterPlayerModel", &LevelManager::m_characterPlayerModel)
+        .Add("characterAIModel", &LevelManager::m_characterAIModel)
+        .Add("testLevel", &LevelManager::m_testLevel);
+}
+
+void LevelManager::Init() {
+    NuServer::ServerEvents::NewPlayer.Add(this, [this](const auto&) { FetchLevels(); });
+}
+
+void LevelManager::OnStart() {
+    FetchLevels();
+    LoadNextLevel();
+}
+
+void LevelManager::FetchLevels() {
+    m_levelServer = std::make_unique<GameRequests::LevelServer>(this);
+    m_levelServer->GetLevels();
+}
+
+void LevelManager::GetLevelsSuccess(const std::vector<LevelRecord>& levels) {
+    std::vector<LevelRecord> playable;
+    std::copy_if(levels.begin(), levels.end(), std::back_inserter(playable),
+                 [](const LevelRecord& level) { return level && Scenes::Exists(level->clientID); });
+    if (!playable.empty())
+        m_levelDatas = std::move(playable);
+}
+
+void LevelManager::LoadNextLevel() {
+    LoadLevel(m_testLevel >= 0 ? m_testLevel : GameProgressManager::CurrentLevel());
+}
+
+void LevelManager::LoadLevel(int levelToLoad) {
+    m_lastLoadedLevel = levelToLoad;
+    const int loadNumber = ++m_loadNumber;
+    SceneHandler::Instance()->UnloadAll(Guard(this, [this, loadNumber] { StartRoutine(LoadWhenListed(loadNumber)); }));
+}
+
+Routine LevelManager::LoadWhenListed(int loadNumber) {
+    while (m_levelDatas.empty() && loadNumber == m_loadNumber)
+        co_await Wait::NextFrame();
+    if (loadNumber != m_loadNumber)
+        co_return;
+    m_activeLevel = m_levelDatas[GetAdjustedLevelIndex(m_lastLoadedLevel)];
+    SceneHandler::Instance()->LoadSceneByName(m_lastLoadedLevel, m_activeLevel->clientID, &SendLevelGeneratedEvent);
+}
+
+int LevelManager::GetAdjustedLevelIndex(int realLevel) const {
+    const std::int64_t loop = std::max(Nuvora::GetGameSettings()->gameplaySettings->loopXLevels, 1);
+    const std::int64_t last = std::ssize(m_levelDatas) - 1;
+    const std::int64_t rounds = realLevel > last ? (realLevel - last + loop - 1) / loop : 0;
+    return static_cast<int>(std::max<std::int64_t>(realLevel - rounds * loop, 0));
+}

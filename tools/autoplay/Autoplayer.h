@@ -1,0 +1,31 @@
+#pragma once
+
+#include "autoplay/MenuTapper.h"
+#include "autoplay/Pilot.h"
+#include "autoplay/RaceWatcher.h"
+
+/// Plays the running game through the pointer, menus and races alike, on the hand-driven clock.
+class Autoplayer {
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    /// An idle player taps through the menus but never sprays.
+    explicit Autoplayer(bool idle = false) : m_idle(idle) {}
+
+    /// Leaves whatever is going on for the start of that level, as if the player had come that far.
+    static void GoToLevel(int level);
+
+    /// Decides what to do with the pointer, and runs one frame. Returns the result of a race that has just ended.
+    std::optional<RaceResult> PlayFrame(float realDelta = FRAME);
+    /// Plays on until a race has ended, calling `afterFrame` after each frame.
+    /// Throws when the menus do not lead to a race, or not away from its results.
+    RaceResult PlayRace(const std::function<void()>& afterFrame = {});
+
+    const RaceWatcher& Watcher() const { return m_watcher; }
+
+private:
+    bool m_idle;
+    Pilot m_pilot;
+    MenuTapper m_tapper;
+    RaceWatcher m_watcher;
+};

@@ -1,0 +1,46 @@
+#include "autoplay/CourseView.h"
+
+#include "game/levels/Level.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+
+namespace {
+
+/// How far above and below the runner the track is looked for.
+constexpr float VERTICAL_REACH = 40;
+/// A wide berth, since hazards move.
+constexpr float HAZARD_MARGIN = 1;
+
+CourseView::Slice LookDown(Vector3 point) {
+    static const LayerMask s_solids = LayerMask::Of({"Default", "Ground", "Wall", "Prop", "Water"});
+    const auto hit = Physics::Raycast(point + Vector3::UP * VERTICAL_REACH, Vector3::DOWN, 2 * VERTICAL_REACH, s_solids);
+    if (!hit || hit->collider->Object().Layer() == Layers::Index("Water"))
+        return {point.z};
+    return {point.z, hit->point.y, !hit->collider->Body()};
+}
+
+} // namespace
+
+void CourseView::Survey() {
+    m_killBoxes = Level::Instance()->Object().GetComponentsInChildren<Collider>(true);
+    std::erase_if(m_killBoxes, [](const auto& box) { return box->Object().Layer() != Layers::Index("Killbox"); });
+}
+
+std::vector<CourseView::Slice> CourseView::Ahead(Vector3 from, float length) const {
+    std::vector<Slice> slices;
+    for (int i = 0; static_cast<float>(i) * SLICE_LENGTH < length; ++i)
+        slices.push_back(LookDown(from + Vector3::FORWARD * (static_cast<float>(i) * SLICE_LENGTH)));
+
+    for (const Handle<Collider>& killBox : m_killBoxes) {
+        if (!killBox || !killBox->IsActiveAndEnabled())
+            continue;
+        const Bounds box = killBox->WorldBounds();
+        if (from.x < box.min.x - HAZARD_MARGIN || from.x > box.max.x + HAZARD_MARGIN)
+            continue;
+        for (Slice& slice : slices)
+            if (slice.z > box.min.z - HAZARD_MARGIN && slice.z < box.max.z + HAZARD_MARGIN &&
+                (!slice.top || box.max.y > *slice.top))
+                slice = {slice.z, box.max.y, false};
+    }
+    return slices;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+#include <optional>
+#include <vector>
+
+/// What a player sees of the track ahead of a runner: how high it is, where it can be stood on, and what kills.
+/// Foam is left out, since it may be gone by the time that it is needed.
+class CourseView {
+public:
+    /// One slice across the track.
+    struct Slice {
+        float z = 0;
+        /// The top of whatever is there, firm or not; nothing over open water.
+        std::optional<float> top;
+        /// That top is firm ground, with nothing deadly or loose on it.
+        bool isSafe = false;
+    };
+
+    static constexpr float SLICE_LENGTH = 0.25f;
+
+    /// Notes the kill boxes of the level that is loaded now.
+    void Survey();
+    /// The slices from `from` on, for `length` units along +z.
+    std::vector<Slice> Ahead(Vector3 from, float length) const;
+
+private:
+    std::vector<Handle<Collider>> m_killBoxes;
+};

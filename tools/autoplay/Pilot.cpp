@@ -1,0 +1,155 @@
+#include "autoplay/Pilot.h"
+
+#include "game/flow/RaceTuning.h"
+#include "game/foam/FoamManager.h"
+#include "game/foam/Weapon.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelManager.h"
+#include "game/runner/AimController.h"
+#include "game/runner/Character.h"
+#include "game/runner/CharacterPlayer.h"
+#include "platform/content/Fields.h"
+#include "platform/input/Input.h"
+#include "platform/math/Math.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Time.h"
+#include "platform/window/Screen.h"
+
+namespace {
+
+constexpr float RAMP_ANGLE = 60;
+/// What a ramp rises for each unit along the track, at the least, and how far it runs before it rises at all.
+constexpr float RAMP_SLOPE = 0.55f;
+constexpr float RAMP_RUN_UP = 1;
+constexpr float LOOK_AHEAD = 18;
+/// A ledge that the runner gets over by itself.
+constexpr float STEP_HEIGHT = 0.4f;
+/// The firm ground that a landing needs after it, which is also how far before an edge the foam starts.
+constexpr float LANDING_LENGTH = 1.75f;
+/// Game seconds without headway after which foam is worth a try.
+constexpr double PATIENCE = 0.7;
+/// The share of the tank that it waits for, unless it is spraying already or about to fall.
+constexpr float WORTHWHILE_FOAM = 0.3f;
+
+struct AimHints {
+    static void Describe(Fields<AimHints>& fields) { fields.Add("hints", &AimHints::hints); }
+
+    std::vector<AimHint> hints;
+};
+
+} // namespace
+
+void AimHint::Describe(Fields<AimHint>& fields) {
+    fields.Add("fromZ", &AimHint::fromZ)
+        .Add("toZ", &AimHint::toZ)
+        .Add("spray", &AimHint::spray)
+        .Add("angle", &AimHint::angle);
+}
+
+void Pilot::Steer() {
+    const Handle<CharacterPlayer> runner = Level::Instance() ? Level::Instance()->GetPlayer() : nullptr;
+    if (!runner || !runner->GetComponent<AimController>()->CanShoot()) {
+        m_runner = nullptr;
+        return LetGo();
+    }
+    if (runner != m_runner)
+        Board(*runner);
+    if (const std::optional<float> angle = Decide())
+        Hold(*angle);
+    else
+        LetGo();
+}
+
+void Pilot::Board(CharacterPlayer& runner) {
+    m_runner = runner;
+    m_view.Survey();
+    const std::string hints = "AimHints/" + LevelManager::Instance()->GetLevelName();
+    m_hints = Resources::Exists(hints) ? LoadAsset<AimHints>(hints)->hints : std::vector<AimHint>();
+    m_goalZ = m_bestZ = runner.Object().Position().z;
+    m_bestTime = Time::Now();
+}
+
+std::optional<float> Pilot::Decide() {
+    const float z = m_runner->Object().Position().z;
+    const bool isHeldUp = IsHeldUp();
+    if (!FoamManager::HasEnoughFoam())
+        return std::nullopt;
+    for (const AimHint& hint : m_hints)
+        if (z >= hint.fromZ && z < hint.toZ)
+            return hint.spray ? std::optional(hint.angle) : std::nullopt;
+    const bool wantsFoam = NeedsRamp() || isHeldUp;
+    return wantsFoam && (!isHeldUp || HasFoamToSpare()) ? std::optional(RAMP_ANGLE) : std::nullopt;
+}
+
+bool Pilot::NeedsRamp() {
+    const Slices slices = m_view.Ahead(m_runner->Object().Position(), LOOK_AHEAD);
+    PickGoal(slices);
+    return !LandsSafely(slices);
+}
+
+void Pilot::PickGoal(const Slices& slices) {
+    const Vector3 feet = m_runner->Object().Position();
+    if (!m_isHolding)
+        m_goalZ = feet.z;
+    for (const CourseView::Slice& slice : slices) {
+        const float rise = slice.top.value_or(feet.y) - feet.y;
+        if (rise > STEP_HEIGHT && rise > (slice.z - feet.z - RAMP_RUN_UP) * RAMP_SLOPE)
+            m_goalZ = std::max(m_goalZ, slice.z);
+        if (m_goalZ > feet.z)
+            return;
+    }
+}
+
+bool Pilot::LandsSafely(const Slices& slices) const {
+    const Vector3 velocity = m_runner->GetComponent<RigidBody>()->Velocity();
+    const float seconds = CourseView::SLICE_LENGTH / std::max(velocity.z, 4.0f);
+    float height = m_runner->Object().Position().y;
+    // What lifts the runner on a ramp stops with the foam.
+    float rising = m_isHolding ? std::min(velocity.y, 0.0f) : velocity.y;
+    float firmGround = 0;
+    for (const CourseView::Slice& slice : slices) {
+        rising += Physics::GRAVITY.y * seconds;
+        height += rising * seconds;
+        if (!slice.top || height > *slice.top) {
+            firmGround = 0;
+            continue;
+        }
+        if (!slice.isSafe || *slice.top - height > STEP_HEIGHT - rising * seconds)
+            return false;
+        height = *slice.top;
+        rising = 0;
+        if (slice.z >= m_goalZ && (firmGround += CourseView::SLICE_LENGTH) >= LANDING_LENGTH)
+            return true;
+    }
+    return false;
+}
+
+bool Pilot::IsHeldUp() {
+    if (const float z = m_runner->Object().Position().z; z > m_bestZ + 0.5f) {
+        m_bestZ = z;
+        m_bestTime = Time::Now();
+    }
+    return Time::Now() - m_bestTime > PATIENCE;
+}
+
+bool Pilot::HasFoamToSpare() const {
+    return m_isHolding || FoamManager::GetFoamLevel() >= WORTHWHILE_FOAM;
+}
+
+void Pilot::Hold(float angle) {
+    const Vector2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (!std::exchange(m_isHolding, true)) {
+        Input::MovePointer(size * 0.5f);
+        return Input::PressPointer();
+    }
+    const auto settings = RaceTuning()->playerCharacterSettings;
+    const float aim = m_runner->GetComponent<Character>()->GetWeapon()->GetCurrentTrajectoryValue();
+    const float limit = settings->maxControlSpeed * Time::RealDelta();
+    const float pixels = Math::Clamp(aim - angle, -limit, limit) / settings->controlSensitivity * size.x;
+    Input::MovePointer(Input::PointerPosition() + Vector2{0, pixels});
+}
+
+void Pilot::LetGo() {
+    if (std::exchange(m_isHolding, false))
+        Input::ReleasePointer();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "autoplay/CourseView.h"
+#include "platform/math/Vector2.h"
+
+class CharacterPlayer;
+
+/// A stretch of a level on which the pilot does as it is told, not as it would judge.
+/// A level's hints are the list "hints" of the resource "AimHints/<scene name>", if there is one.
+struct AimHint {
+    static void Describe(Fields<AimHint>& fields);
+
+    float fromZ = 0;
+    float toZ = 0;
+    bool spray = true;
+    /// Degrees below level.
+    float angle = 0;
+};
+
+/// Races as a good player would, through the pointer alone: it looks ahead, holds to raise a ramp of foam in time
+/// to clear what is coming, and lets go as soon as the runner would land safely beyond it.
+class Pilot {
+public:
+    /// Call it before every frame. It holds the pointer only while the runner can spray.
+    void Steer();
+    bool IsHolding() const { return m_isHolding; }
+
+private:
+    using Slices = std::vector<CourseView::Slice>;
+
+    void Board(CharacterPlayer& runner);
+    /// The aim to spray with now; nothing to let go.
+    std::optional<float> Decide();
+    bool NeedsRamp();
+    void PickGoal(const Slices& slices);
+    bool LandsSafely(const Slices& slices) const;
+    bool IsHeldUp();
+    bool HasFoamToSpare() const;
+    void Hold(float angle);
+    void LetGo();
+
+    Handle<CharacterPlayer> m_runner;
+    CourseView m_view;
+    std::vector<AimHint> m_hints;
+    /// Where the obstacle that the ramp is for begins.
+    float m_goalZ = 0;
+    /// The furthest that the runner has come in this life, and when.
+    float m_bestZ = 0;
+    double m_bestTime = 0;
+    bool m_isHolding = false;
+};
