@@ -17,6 +17,7 @@ void RegisterGameplayComponents();
 void RegisterPaletteComponents();
 void RegisterGlueComponents();
 void RegisterRaceComponents();
+void RegisterPropComponents();
 void RegisterScreenComponents();
 
 void RegisterAllComponents() {
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
     RegisterPaletteComponents();
     RegisterGlueComponents();
     RegisterRaceComponents();
+    RegisterPropComponents();
     RegisterScreenComponents();
 
     ComponentTypes::Register<NuGameplay::Analytics, NuCore::Bootstrap>();

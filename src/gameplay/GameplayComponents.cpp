@@ -13,6 +13,8 @@
 #include "gameplay/input/VirtualJoystick.h"
 #include "gameplay/interstitial/InterstitialManager.h"
 #include "gameplay/interstitial/PopupClearInterstitial.h"
+#include "gameplay/patterns/Pattern.h"
+#include "gameplay/patterns/PatternDrawer.h"
 #include "gameplay/prizes/PopUpPrizeBox.h"
 #include "gameplay/prizes/PrizeBoxCell.h"
 #include "gameplay/prizes/PrizeManager.h"
@@ -25,6 +27,8 @@
 #include "gameplay/score/RankingWidgets.h"
 #include "gameplay/score/ScoreManager.h"
 #include "gameplay/score/ScoreWidget.h"
+#include "gameplay/splines/SplineDrawer.h"
+#include "gameplay/splines/SplinePlacer.h"
 #include "gameplay/upgrades/OfflineEarningsPopUp.h"
 #include "gameplay/upgrades/UpgradeButton.h"
 #include "gameplay/upgrades/UpgradeManager.h"
@@ -50,5 +54,6 @@ void RegisterGameplayComponents() {
     Register<ScoreManager, ScoreWidget, Ranking, RankedPlayer, RankingCell, RankingWidget, RealTimeRankingWidget>();
     Register<SoundToggleWidget, TextWriter, TimerWidget, TryShowAmbientAd, AndroidAdIcon>();
     Register<TouchArea, VirtualJoystick, OffsetControl, FlockManager, FlockAgent>();
+    Register<Spline, SplineDrawer, SplinePlacer, Pattern, PatternMovement, PatternDrawer>();
     Register<ExecuteOnTrigger, ExecuteOnTrigger2D, KillMePlease, HideCursor, MatchBoxCollider, CameraAutoFit>();
 }

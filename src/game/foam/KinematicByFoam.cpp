@@ -7,7 +7,8 @@
 void KinematicByFoam::Describe(Fields<KinematicByFoam>& fields) {
     fields.Add("bodyToFreeze", &KinematicByFoam::m_bodyToFreeze)
         .Add("resetOnDeath", &KinematicByFoam::m_resetOnDeath)
-        .Add("layerMaskOnFrozen", &KinematicByFoam::m_layerMaskOnFrozen);
+        .Add("layerMaskOnFrozen", &KinematicByFoam::m_layerMaskOnFrozen)
+        .Add("frozenLook", &KinematicByFoam::m_frozenLook);
 }
 
 void KinematicByFoam::OnCreate() {
@@ -30,13 +31,19 @@ void KinematicByFoam::Reset() {
     m_bodyToFreeze->Object().SetPosition(m_initialPosition);
     m_bodyToFreeze->Object().SetRotation(m_initialRotation);
     m_bodyToFreeze->SetKinematic(false);
+    m_bodyToFreeze->SetVelocity({});
+    m_bodyToFreeze->SetAngularVelocity({});
     m_isFrozen = false;
+    if (m_frozenLook)
+        m_frozenLook->SetActive(false);
 }
 
 bool KinematicByFoam::TriggerHit() {
     if (!std::exchange(m_isFrozen, true)) {
         Object().SetLayer(Layers::Index(m_layerMaskOnFrozen));
         m_bodyToFreeze->SetKinematic(true);
+        if (m_frozenLook)
+            m_frozenLook->SetActive(true);
     }
     return false;
 }

@@ -24,6 +24,8 @@ private:
     bool m_resetOnDeath = false;
     /// The name of the layer that this object is on while frozen.
     std::string m_layerMaskOnFrozen = "Ground";
+    /// Shown while frozen; optional.
+    Handle<SceneObject> m_frozenLook;
     Vector3 m_initialPosition;
     Quaternion m_initialRotation;
     int m_initialLayer = 0;

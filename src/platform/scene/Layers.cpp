@@ -4,12 +4,18 @@
 
 #include <fmt/format.h>
 
-int Layers::Index(std::string_view name) {
+std::optional<int> Layers::Find(std::string_view name) {
     static const Json s_layers = Resources::ReadJson("Engine/Layers")["layers"];
     const Json& index = s_layers[name];
     if (!index.IsInteger() || index.AsLong() < 0 || index.AsLong() >= COUNT)
-        throw AssetError(fmt::format("there is no layer \"{}\"", name));
+        return {};
     return index.AsInt();
+}
+
+int Layers::Index(std::string_view name) {
+    if (const std::optional<int> index = Find(name))
+        return *index;
+    throw AssetError(fmt::format("there is no layer \"{}\"", name));
 }
 
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {

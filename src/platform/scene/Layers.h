@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 /// The names of the object layers, from the "layers" table of the resource "Engine/Layers".
@@ -9,6 +10,8 @@ namespace Layers {
 
 inline constexpr int COUNT = 32;
 
+/// Nothing for an unknown name.
+std::optional<int> Find(std::string_view name);
 /// Throws `AssetError` for an unknown name.
 int Index(std::string_view name);
 
