@@ -1,0 +1,112 @@
+#include "analytics/AnalyticsAccess.h"
+#include "analytics/schemas/GameOverStatsSchema.h"
+#include "game/flow/RaceTuning.h"
+#include "game/glue/GameSaveKeys.h"
+#include "game/screens/ScreenTest.h"
+#include "game/worlds/WorldManager.h"
+#include "gameplay/bank/SimpleBank.h"
+#include "gameplay/rewards/VideoEarningsButtons.h"
+#include "platform/ui/Image.h"
+
+using NuGameplay::GameProgressManager;
+
+namespace {
+
+class LevelCompleteScreenTest : public ScreenTest {
+protected:
+    /// Races that level with a payout of 100, and 10 more for each level.
+    void Race(int level) {
+        BootAtLevel(level);
+        const auto economy = RaceTuning()->economySettings;
+        economy->baseEarnings = 100;
+        economy->earningsIncrease = 10;
+        economy->loseMultiplier = 0.25f;
+        m_moneyBefore = NuGameplay::SimpleBank::Instance()->Money();
+        StartRace();
+    }
+
+    static void Finish(bool won, float multiplier = 1) {
+        Nuvora::SetFloat(GameSaveKeys::MINIGAME_MULTIPLIER, multiplier);
+        GameManager::Instance()->RunnerFinished(!won);
+        GameManager::Instance()->RaceCompleted();
+        RunFrames();
+    }
+
+    std::int64_t Paid() const { return NuGameplay::SimpleBank::Instance()->Money() - m_moneyBefore; }
+
+private:
+    std::int64_t m_moneyBefore = 0;
+};
+
+TEST_F(LevelCompleteScreenTest, AWinPaysOnceRecordsTheChoiceAndLeadsToTheNextLevel) {
+    Race(4);
+    Nuvora::SetInt(GameSaveKeys::NUMBER_DEATHS, 2);
+    Finish(true, 1.25f);
+    EXPECT_EQ(TextOnScreen("Money/Amount"), "$187");
+
+    const auto record = Darivezu::Analytics()->GetOrJoinEvent<NuAnalytics::GameOverStatsSchema>();
+    const auto buttons = SceneObject::FindFirst<VideoEarningsButtons>();
+    buttons->OnCollectPressed();
+    buttons->OnCollectPressed();
+    ASSERT_TRUE(Await("StartScreen"));
+    RunFrames();
+    EXPECT_EQ(Paid(), 187);
+    EXPECT_EQ(record->GetDataDictionary().Get("game_stage_reward_type"), Json("accept"));
+    EXPECT_EQ(TextOnScreen("TopBar/Level"), "LEVEL 6");
+    EXPECT_EQ(Nuvora::GetInt(GameSaveKeys::NUMBER_DEATHS), 0);
+    EXPECT_EQ(Nuvora::GetFloat(GameSaveKeys::MINIGAME_MULTIPLIER), 1);
+}
+
+TEST_F(LevelCompleteScreenTest, ALossPaysItsShareRoundedToEvenAndRetries) {
+    Race(3);
+    Finish(false);
+    EXPECT_TRUE(FindOnScreen("Lose") && !FindOnScreen("Win") && !FindOnScreen("WorldUnlockCard"));
+    ASSERT_TRUE(Tap("Collect"));
+    ASSERT_TRUE(Await("StartScreen"));
+    EXPECT_EQ(Paid(), 32);
+    EXPECT_EQ(GameProgressManager::CurrentLevel(), 3);
+}
+
+TEST_F(LevelCompleteScreenTest, AWatchedVideoDoublesAPayoutThatSaturates) {
+    Race(1);
+    RaceTuning()->economySettings->earningsIncrease = INT32_MAX;
+    Finish(true, 3);
+    ScriptVideo(true);
+    ASSERT_TRUE(Tap("Double"));
+    ASSERT_TRUE(Await("StartScreen"));
+    EXPECT_EQ(Paid(), 2 * std::int64_t{INT32_MAX});
+}
+
+TEST_F(LevelCompleteScreenTest, AfterASkippedVideoCollectLeavesWithTheBaseAlone) {
+    Race(1);
+    Finish(true);
+    ScriptVideo(false);
+    ASSERT_TRUE(Tap("Double"));
+    SceneObject::FindFirst<VideoEarningsButtons>()->OnCollectPressed();
+    RunSeconds(4);
+    EXPECT_EQ(Paid(), 120);
+    ASSERT_TRUE(Tap("Collect"));
+    ASSERT_TRUE(Await("StartScreen"));
+    EXPECT_EQ(Paid(), 120);
+}
+
+TEST_F(LevelCompleteScreenTest, TheLastLevelOfAWorldShowsTheNextWorldBeforeThePayout) {
+    Race(3);
+    Finish(true);
+    RunSeconds(2.7f);
+    EXPECT_EQ(FindOnScreen("Card/Picture")->GetComponent<Image>()->Picture(),
+              WorldManager::Instance()->GetWorldDataFromClientID("harbour")->wordSprite);
+    EXPECT_FALSE(FindOnScreen("EarningsButtons"));
+
+    ASSERT_TRUE(Await("Collect"));
+    EXPECT_FALSE(FindOnScreen("WorldUnlockCard"));
+    EXPECT_TRUE(FindOnScreen("Win/StarBurst"));
+    EXPECT_EQ(FindOnScreen("WorldStrip/Fill")->GetComponent<Image>()->Fill(), 1);
+    ASSERT_TRUE(Tap("Collect"));
+    ASSERT_TRUE(Await("StartScreen"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(FindOnScreen("WorldStrip/Fill")->GetComponent<Image>()->Fill(), 0);
+    EXPECT_EQ(FindOnScreen("WorldStrip/Stages")->ChildCount(), 4);
+}
+
+} // namespace
