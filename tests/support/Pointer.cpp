@@ -61,7 +61,14 @@ void TapAt(Vector2 screenPoint) {
 testing::AssertionResult Tap(std::string_view pathEnd) {
     if (!EngineTest::RunUntil([&] { return Obstacle(pathEnd).empty(); }, PATIENCE_SECONDS))
         return testing::AssertionFailure() << pathEnd << " " << Obstacle(pathEnd);
-    TapAt(Placement::Of(*FindOnScreen(pathEnd)).ScreenCentre());
+    // The pointer follows the control, which may be on its way in.
+    const Handle<SceneObject> control = FindOnScreen(pathEnd);
+    for (const auto act : {Input::PressPointer, Input::ReleasePointer}) {
+        if (control)
+            Input::MovePointer(Placement::Of(*control).ScreenCentre());
+        act(0);
+        EngineTest::RunFrames();
+    }
     return testing::AssertionSuccess();
 }
 

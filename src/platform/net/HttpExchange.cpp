@@ -38,6 +38,9 @@ HttpExchange::~HttpExchange() {
 }
 
 void HttpExchange::Start(void* multi) {
+    // The library would take the first word of a bare path for a host, and ask the name service about it.
+    if (Url::Host(m_request.url).empty())
+        return Fail("Not an absolute address");
     m_multi = multi;
     m_easy = curl_easy_init();
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);

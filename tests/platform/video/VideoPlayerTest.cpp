@@ -1,0 +1,66 @@
+#include "platform/video/VideoPlayer.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
+#include "support/EngineTest.h"
+#include "support/WaitFor.h"
+
+namespace {
+
+class VideoPlayerTest : public EngineTest {
+protected:
+    /// Frames go on while the decoder works, however long that takes.
+    static bool Eventually(const std::function<bool()>& condition) {
+        return WaitFor([&] {
+            RunFrames(1, 0.1f);
+            return condition();
+        });
+    }
+
+    bool Prepare(const std::string& resource, bool withSound = true) {
+        player->Prepare(Resources::Locate(resource).value_or("missing"), withSound);
+        EXPECT_TRUE(Eventually([this] { return player->IsPrepared() || player->HasFailed(); }));
+        return player->IsPrepared();
+    }
+
+    Handle<VideoPlayer> player = SceneObject::Create("Player")->AddComponent<VideoPlayer>();
+};
+
+TEST_F(VideoPlayerTest, ItPlaysMovingFramesPausesAndEndsOnTheLast) {
+    ASSERT_TRUE(Prepare("Media/PipsPondTrailer"));
+    const auto first = player->Picture()->Pixels();
+    EXPECT_EQ(player->Picture()->Width(), 480);
+    EXPECT_EQ(first[3], 255);
+    player->Play();
+    ASSERT_TRUE(Eventually([this] { return player->Frame() > 8; }));
+    EXPECT_NE(player->Picture()->Pixels(), first);
+    EXPECT_TRUE(player->GetComponent<AudioSource>());
+
+    player->Pause();
+    const auto pausedAt = player->Frame();
+    RunFrames(30);
+    EXPECT_EQ(player->Frame(), pausedAt);
+    player->Play();
+    ASSERT_TRUE(Eventually([this] { return !player->IsPlaying(); }));
+    EXPECT_EQ(player->Frame(), player->FrameCount() - 1);
+}
+
+TEST_F(VideoPlayerTest, ASilentOrMutedVideoGetsNoSpeaker) {
+    ASSERT_TRUE(Prepare("Media/MoonMolesTrailer"));
+    EXPECT_FALSE(player->GetComponent<AudioSource>());
+    ASSERT_TRUE(Prepare("Media/PipsPondTrailer", false));
+    EXPECT_FALSE(player->GetComponent<AudioSource>());
+}
+
+TEST_F(VideoPlayerTest, WhatIsNoVideoOrOnlyPointsAtOneFails) {
+    const std::string video = *Resources::Read("Media/PipsPondTrailer");
+    WriteAsset("Whole.mp4", video);
+    WriteAsset("Cut.mp4", video.substr(0, video.size() / 2));
+    WriteAsset("List.ffconcat", "ffconcat version 1.0\nfile Whole.mp4\n");
+    WriteAsset("Stream.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:9\n#EXTINF:6,\nWhole.mp4\n#EXT-X-ENDLIST\n");
+    for (const char* resource : {"Cut", "List", "Stream", "Nothing"})
+        EXPECT_FALSE(Prepare(resource)) << resource;
+}
+
+} // namespace
