@@ -1,22 +1,23 @@
 #include "app/Bootstrap.h"
 
+#include "ads/AdsInterface.h"
 #include "analytics/AnalyticsAccess.h"
+#include "consent/GDPRInterface.h"
 #include "core/audio/AudioAccess.h"
 #include "core/debug/Debugger.h"
 #include "core/facade/CoreAccess.h"
 #include "core/haptics/HapticsAccess.h"
 #include "core/localisation/LocalisationAccess.h"
+#include "crosspromotion/CrossPromotionInterface.h"
+#include "market/MarketInterface.h"
 #include "platform/content/Fields.h"
+#include "rating/RatingInterface.h"
 #include "server/ServerAccess.h"
 #include "server/ServerInterface.h"
 #include "server/clientab/ClientABTestSystem.h"
 #include "server/player/PlayerHandler.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/GameSettingsInterface.h"
-#include "ads/AdsInterface.h"
-#include "consent/GDPRInterface.h"
-#include "crosspromotion/CrossPromotionInterface.h"
-#include "rating/RatingInterface.h"
 
 namespace NuCore {
 
@@ -31,6 +32,7 @@ void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Add("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Add("crossPromotionInterface", &Bootstrap::m_crossPromotionInterface);
+    fields.Add("marketInterface", &Bootstrap::m_marketInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
 }
 
@@ -54,6 +56,7 @@ void Bootstrap::Build() {
     InitGDPR();
     InitAds();
     InitCrossPromotion();
+    InitMarket();
     InitRating();
     InitAudio();
     InitHaptics();

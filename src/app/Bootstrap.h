@@ -26,7 +26,7 @@ class AdsInterface;
 namespace NuCrossPromotion::CrossPromotion {
 class CrossPromotionDisplay;
 class CrossPromotionManager;
-}
+} // namespace NuCrossPromotion::CrossPromotion
 namespace NuCrossPromotion::Interface {
 class CrossPromotionInterface;
 }
@@ -52,6 +52,11 @@ namespace NuGameSettings {
 class GameSettingsInterface;
 class GameSettingsManager;
 } // namespace NuGameSettings
+
+namespace NuMarket {
+class MarketInterface;
+class MarketManager;
+} // namespace NuMarket
 
 namespace NuServer {
 class ClientABTestSystem;
@@ -79,13 +84,13 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-/// A module that needs the engine's callbacks, on a lasting object of its own.
-template <class Module>
-static Handle<Module> CreateLasting(const char* name) {
-    const Handle<SceneObject> object = SceneObject::Create(name);
-    object->KeepAcrossLoads();
-    return object->AddComponent<Module>();
-}
+    /// A module that needs the engine's callbacks, on a lasting object of its own.
+    template <class Module>
+    static Handle<Module> CreateLasting(const char* name) {
+        const Handle<SceneObject> object = SceneObject::Create(name);
+        object->KeepAcrossLoads();
+        return object->AddComponent<Module>();
+    }
 
     void Build();
     void InitDebugger();
@@ -104,6 +109,7 @@ static Handle<Module> CreateLasting(const char* name) {
     void InitGDPR();
     void InitAds();
     void InitCrossPromotion();
+    void InitMarket();
     void InitRating();
     void InitAudio();
     void InitHaptics();
@@ -127,6 +133,7 @@ static Handle<Module> CreateLasting(const char* name) {
     Handle<NuGDPR::Interface::GDPRInterface> m_gdprInterface;
     Handle<NuRating::Interface::RatingInterface> m_ratingInterface;
     Handle<NuCrossPromotion::Interface::CrossPromotionInterface> m_crossPromotionInterface;
+    Handle<NuMarket::MarketInterface> m_marketInterface;
     /// The game's own managers, switched on in this order once the framework stands.
     std::vector<Handle<SceneObject>> m_sceneExecutionOrder;
 
@@ -150,6 +157,7 @@ static Handle<Module> CreateLasting(const char* name) {
     Handle<NuAds::Ads::AdsManager> m_adsManager;
     std::shared_ptr<NuCrossPromotion::CrossPromotion::CrossPromotionManager> m_crossPromotionManager;
     std::shared_ptr<NuCrossPromotion::CrossPromotion::CrossPromotionDisplay> m_crossPromotionDisplay;
+    std::shared_ptr<NuMarket::MarketManager> m_marketManager;
     std::shared_ptr<NuRating::Rating::RatingsManager> m_ratingsManager;
     std::unique_ptr<NuAudio::AudioManager> m_audioManager;
     Handle<NuHaptics::Haptics::HapticsManager> m_hapticsManager;

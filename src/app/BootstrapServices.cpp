@@ -7,6 +7,8 @@
 #include "crosspromotion/CrossPromotionAccess.h"
 #include "crosspromotion/CrossPromotionInterface.h"
 #include "crosspromotion/CrossPromotionManager.h"
+#include "market/MarketAccess.h"
+#include "market/MarketInterface.h"
 #include "rating/RatingAccess.h"
 #include "rating/RatingInterface.h"
 #include "server/player/PlayerHandler.h"
@@ -34,6 +36,12 @@ void Bootstrap::InitCrossPromotion() {
     m_adsManager->SetCrossPromotionDisplay(m_crossPromotionDisplay.get());
 }
 
+void Bootstrap::InitMarket() {
+    m_marketManager = std::make_shared<NuMarket::MarketManager>();
+    Darivezu::InitialiseMarketUmbrella(*m_marketManager); // First, because its own start-up may use it.
+    m_marketManager->Initialise(m_marketInterface);
+}
+
 void Bootstrap::InitRating() {
     m_ratingsManager = std::make_shared<NuRating::Rating::RatingsManager>();
     m_ratingsManager->Initialise(m_ratingInterface);
@@ -45,6 +53,7 @@ void Bootstrap::SetCrossLinks() {
     if (m_playerHandler)
         m_playerHandler->SetGDPRManager([this](const auto& record) { m_gdprManager->SetConsentRecord(record); });
     m_adsManager->LoadInterstitial();
+    m_marketManager->SetAnalyticsHandler(*m_analyticsHandler);
 }
 
 } // namespace NuCore

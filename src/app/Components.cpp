@@ -9,6 +9,7 @@
 void RegisterCoreComponents();
 void RegisterSettingsComponents();
 void RegisterServerComponents();
+void RegisterMarketComponents();
 void RegisterAdsComponents();
 void RegisterConsentComponents();
 void RegisterCrossPromotionComponents();
@@ -25,6 +26,7 @@ void RegisterAllComponents() {
     RegisterCoreComponents();
     RegisterSettingsComponents();
     RegisterServerComponents();
+    RegisterMarketComponents();
     RegisterAdsComponents();
     RegisterConsentComponents();
     RegisterCrossPromotionComponents();

@@ -57,6 +57,10 @@ void LocalBackend::Drop(const std::string& path, bool repeat) {
     AddFault({{"path", path}, {"kind", "drop"}, {"repeat", repeat}});
 }
 
+void LocalBackend::LoseAnswer(const std::string& path, bool repeat) {
+    AddFault({{"path", path}, {"kind", "lose"}, {"repeat", repeat}});
+}
+
 void LocalBackend::Stall(const std::string& path) {
     AddFault({{"path", path}, {"kind", "stall"}});
 }

@@ -29,6 +29,8 @@ public:
     void Answer(const std::string& path, int status, const std::string& body = "", bool repeat = false);
     /// Closes the connection of the next request for the path, or of all, without answering.
     void Drop(const std::string& path, bool repeat = false);
+    /// The same, but only after the request has been carried out.
+    void LoseAnswer(const std::string& path, bool repeat = false);
     /// Holds every request for the path until `ClearFaults`.
     void Stall(const std::string& path);
     void ClearFaults() const;

@@ -8,7 +8,7 @@ namespace Backend {
 
 std::optional<Fault> Fault::Take(const std::filesystem::path& folder, const std::string& path) {
     static const std::map<std::string, Kind> KINDS = {
-        {"answer", Kind::ANSWER}, {"drop", Kind::DROP}, {"stall", Kind::STALL}};
+        {"answer", Kind::ANSWER}, {"drop", Kind::DROP}, {"lose", Kind::LOSE}, {"stall", Kind::STALL}};
 
     std::error_code absent;
     const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(folder, absent), {});

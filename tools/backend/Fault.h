@@ -14,6 +14,7 @@ struct Fault {
     enum class Kind {
         ANSWER, ///< "answer": send this status and body.
         DROP,   ///< "drop": close the connection in the middle of the answer.
+        LOSE,   ///< "lose": carry the request out, then drop its answer.
         STALL,  ///< "stall": hold requests for as long as the file exists, then answer them as usual.
     };
 

@@ -1,7 +1,6 @@
 #include "Service.h"
 
 #include "Dispatch.h"
-#include "Fault.h"
 #include "Security.h"
 #include "routes/Routes.h"
 
@@ -21,6 +20,13 @@ constexpr std::chrono::milliseconds POLL_INTERVAL{5};
 std::string PathBelowBase(const std::string& target) {
     const std::string path = target.substr(1);
     return path.starts_with(UAT_PREFIX) ? path.substr(UAT_PREFIX.size()) : path;
+}
+
+/// Promises a body and closes the connection instead.
+void HangUp(httplib::Response& response) {
+    response.status = 500;
+    response.body.clear();
+    response.set_content_provider(1, JSON_TYPE, [](size_t, size_t, httplib::DataSink&) { return false; });
 }
 
 } // namespace
@@ -93,9 +99,12 @@ void Service::WriteGameConfiguration() const {
 
 void Service::Handle(const httplib::Request& request, httplib::Response& response) {
     const std::string path = PathBelowBase(request.path);
-    const bool settled = Misbehave(path, response);
+    std::unique_lock lock(m_siteLock);
+    const auto fault = Fault::Take(m_site.Directory() / "faults", path);
+    lock.unlock();
+    const bool settled = fault && Misbehave(*fault, response);
 
-    const std::lock_guard lock(m_siteLock);
+    lock.lock();
     if (!settled && path.starts_with(MEDIA_PREFIX)) {
         const auto file = m_site.Media(path.substr(MEDIA_PREFIX.size()));
         response.status = file ? 200 : 404;
@@ -105,6 +114,9 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
         response.status = answer.status;
         response.set_content(answer.body, JSON_TYPE);
     }
+    if (fault && fault->kind == Fault::Kind::LOSE) {
+        HangUp(response);
+    }
     AppendLine(m_site.Directory() / "requests.jsonl", {{"method", request.method},
                                                        {"path", request.path.substr(1)},
                                                        {"status", response.status},
@@ -112,29 +124,24 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
                                                        {"body", request.body}});
 }
 
-bool Service::Misbehave(const std::string& path, httplib::Response& response) {
-    std::unique_lock lock(m_siteLock);
-    const auto fault = Fault::Take(m_site.Directory() / "faults", path);
-    lock.unlock();
-    if (!fault) {
+bool Service::Misbehave(const Fault& fault, httplib::Response& response) const {
+    if (fault.kind == Fault::Kind::LOSE) {
         return false;
     }
-    if (fault->kind == Fault::Kind::ANSWER) {
-        response.status = fault->status;
-        response.set_content(fault->body, JSON_TYPE);
+    if (fault.kind == Fault::Kind::ANSWER) {
+        response.status = fault.status;
+        response.set_content(fault.body, JSON_TYPE);
         return true;
     }
-    if (fault->kind == Fault::Kind::STALL) {
-        while (!m_stopping && exists(fault->file)) {
+    if (fault.kind == Fault::Kind::STALL) {
+        while (!m_stopping && exists(fault.file)) {
             std::this_thread::sleep_for(POLL_INTERVAL);
         }
         if (!m_stopping) {
             return false;
         }
     }
-    // Promise a body and hang up instead.
-    response.status = 500;
-    response.set_content_provider(1, JSON_TYPE, [](size_t, size_t, httplib::DataSink&) { return false; });
+    HangUp(response);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fault.h"
 #include "Site.h"
 
 #include <httplib.h>
@@ -25,8 +26,8 @@ private:
     int Bind();
     void WriteGameConfiguration() const;
     void Handle(const httplib::Request& request, httplib::Response& response);
-    /// Applies the fault waiting for this path, if any. True when that settled the response.
-    bool Misbehave(const std::string& path, httplib::Response& response);
+    /// Does what the fault asks before the request is carried out. True when that settled the response.
+    bool Misbehave(const Fault& fault, httplib::Response& response) const;
 
     Site& m_site;
     std::unique_ptr<httplib::SSLServer> m_server;

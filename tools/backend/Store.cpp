@@ -44,6 +44,18 @@ Document Store::Save(const std::string& kind, const std::string& id, Document re
     return record;
 }
 
+void Store::InTransaction(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // Unchecked, because some errors have rolled back already.
+        sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 std::optional<std::string> Store::Run(const char* sql, std::initializer_list<std::string> arguments) const {
     sqlite3_stmt* prepared = nullptr;
     int result = sqlite3_prepare_v2(m_database.get(), sql, -1, &prepared, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,9 @@ public:
     /// strictly newer than theirs, so every change raises "updated_on", even two within a millisecond; saving the same
     /// content again leaves it alone.
     Document Save(const std::string& kind, const std::string& id, Document record);
+
+    /// Runs `work` so that all of its saves last or, if it throws or the service dies, none.
+    void InTransaction(const std::function<void()>& work);
 
 private:
     /// Runs one statement with bound arguments; returns the first column of its first row.

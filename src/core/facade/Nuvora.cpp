@@ -1,16 +1,17 @@
 #include "core/facade/Nuvora.h"
 
+#include "ads/AdsAccess.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/AdSchemas.h"
 #include "core/audio/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
-#include "core/localisation/LocalisationAccess.h"
 #include "core/haptics/HapticsAccess.h"
+#include "core/localisation/LocalisationAccess.h"
 #include "core/stats/UseStatsManager.h"
-#include "settings/GameSettingsAccess.h"
-#include "ads/AdsAccess.h"
-#include "rating/RatingAccess.h"
+#include "market/MarketAccess.h"
 #include "platform/net/Reachability.h"
+#include "rating/RatingAccess.h"
+#include "settings/GameSettingsAccess.h"
 
 bool Nuvora::CheckCanPlay(std::function<void()> closeCallback) {
     return Darivezu::Core()->CheckForConnectionToPlay(std::move(closeCallback));
@@ -79,6 +80,10 @@ void Nuvora::TriggerHaptics(NuHaptics::HapticType type) {
 void Nuvora::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst, NuHaptics::HapticType hapticType,
                                  bool useRealTime) {
     Darivezu::Haptics()->TriggerBurst(hapticBurstAmount, timeBetweenHapticsBurst, hapticType, useRealTime);
+}
+
+bool Nuvora::TryToShowSpecialOfferAtLocation(const std::string& location) {
+    return Darivezu::Market()->TryToShowSpecialOfferAtLocation(location, true);
 }
 
 void Nuvora::RecordNewPlay() {

@@ -21,7 +21,8 @@ public:
     static void EnableBannerAds(bool enabled);
     /// Calls `success` for a video watched to its end and `fail`, if given, otherwise; a failure is explained in the
     /// info pop-up first. Offline only that pop-up opens, and neither is called.
-    static void ShowRewardAd(const std::string& location, std::function<void()> success, std::function<void()> fail = {});
+    static void ShowRewardAd(const std::string& location, std::function<void()> success,
+                             std::function<void()> fail = {});
     /// Opens the rate-us prompt when it is due.
     static void ShowRateUs();
 
@@ -56,6 +57,9 @@ public:
     static void TriggerHaptics(NuHaptics::HapticType type);
     static void TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst,
                                     NuHaptics::HapticType hapticType, bool useRealTime);
+
+    /// Opens the special offer due at that place, if there is one, also over other pop-ups.
+    static bool TryToShowSpecialOfferAtLocation(const std::string& location);
 
     static void RecordNewPlay();
 

@@ -4,6 +4,7 @@
 #include "game/flow/GameManager.h"
 #include "game/screens/GameScreenManager.h"
 #include "gameplay/progress/GameProgressManager.h"
+#include "market/offers/SpecialOfferLocations.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/Canvases.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,7 @@ void StartScreen::Describe(Fields<StartScreen>& fields) {
 }
 
 void StartScreen::OnStart() {
+    Nuvora::TryToShowSpecialOfferAtLocation(NuMarket::SpecialOfferLocations::LOCATION_HOME);
     Nuvora::ShowRateUs();
     Nuvora::EnableBannerAds(true);
     m_levelText->SetText(fmt::format("LEVEL {0}", NuGameplay::GameProgressManager::CurrentLevel() + 1));

@@ -43,6 +43,15 @@ public:
         return idx >= 0 && idx < GetNumHits() ? GetHit<T>(m_order[idx]) : nullptr;
     }
 
+    /// One entry for each place of the order; null where the hit is no T.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetHits() const {
+        std::vector<std::shared_ptr<T>> hits;
+        for (const std::string& id : m_order)
+            hits.push_back(GetHit<T>(id));
+        return hits;
+    }
+
     template <class T = ServerObjectDocument>
     std::shared_ptr<T> GetHelperObject(const std::string& key) const {
         return std::dynamic_pointer_cast<T>(Lookup(m_helpers, key));

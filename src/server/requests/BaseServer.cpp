@@ -9,4 +9,11 @@ BaseServer::BaseServer(const std::type_info& wrapper) {
     m_requestGroupId = DottedTypeName(wrapper) + std::to_string(s_instanceId++);
 }
 
+BaseOptions BaseServer::GroupOptions(int cacheTimeOut) const {
+    BaseOptions options;
+    options.cacheTimeOut = cacheTimeOut;
+    options.requestGroupId = m_requestGroupId;
+    return options;
+}
+
 } // namespace NuServer

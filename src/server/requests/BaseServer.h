@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Handle.h"
+#include "server/requests/BaseOptions.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@ public:
 protected:
     /// `wrapper` is the derived class.
     explicit BaseServer(const std::type_info& wrapper);
+
+    /// Plain options in this wrapper's group, with that cache lifetime in milliseconds.
+    BaseOptions GroupOptions(int cacheTimeOut) const;
 
     /// A callback for the queue that calls `call(delegate, argument)` if the delegate still lives.
     template <class Delegate, class Call>

@@ -33,12 +33,10 @@ void LevelRequest::GetLevels(const BaseOptions& options, CacheSearchCriteria cac
 }
 
 void LevelServer::GetLevels() {
-    BaseOptions options;
-    options.cacheTimeOut = CACHE_LIFETIME;
-    options.requestGroupId = GetRequestGroup();
     const ResponseCallback success = Forward(m_delegate, GetLevelsSuccessCallback);
-    LevelRequest::GetLevels(options, CacheSearchCriteria::For<Level>(), {CacheSearchCriteria::For<LevelOrder>()},
-                            Forward(m_delegate, &IDelegate::GetLevelsFail), success, success);
+    LevelRequest::GetLevels(GroupOptions(CACHE_LIFETIME), CacheSearchCriteria::For<Level>(),
+                            {CacheSearchCriteria::For<LevelOrder>()}, Forward(m_delegate, &IDelegate::GetLevelsFail),
+                            success, success);
 }
 
 } // namespace GameRequests

@@ -11,6 +11,12 @@ std::span<const Route> Routes() {
         {"GET", "crestrider/levels", Access::SIGNED, GetLevels},
         {"PUT", "gdpr/consent", Access::SIGNED, UpdateConsent},
         {"GET", "cross-promotion", Access::SIGNED, GetCrossPromotion},
+        {"GET", "bank", Access::SIGNED, GetBank},
+        {"GET", "currencies", Access::SIGNED, GetCurrencies},
+        {"GET", "inventory", Access::SIGNED, GetInventory},
+        {"GET", "inventory-items", Access::SIGNED, GetInventoryItems},
+        {"GET", "products", Access::SIGNED, GetProducts},
+        {"POST", "partial-online-data", Access::SIGNED, TakeLedger},
         {"POST", "analytics_events", Access::SIGNED, TakeAnalyticsEvents},
         {"POST", ANALYTICS_BATCH_PATH, Access::RAW, TakeAnalyticsBatch},
     };

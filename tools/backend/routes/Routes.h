@@ -31,6 +31,15 @@ Document UpdateConsent(const Call& call);
 
 /// The house ads of the assets, with their locations.
 Document GetCrossPromotion(const Call& call);
+/// The economy's catalogues, from the assets.
+Document GetCurrencies(const Call& call);
+Document GetInventoryItems(const Call& call);
+Document GetProducts(const Call& call);
+/// The caller's balances, which start with each currency's gift, and the caller's items.
+Document GetBank(const Call& call);
+Document GetInventory(const Call& call);
+/// Applies the changes of an upload that are new, all or none, and acknowledges the highest index applied.
+Document TakeLedger(const Call& call);
 
 /// Appends each named event to "analytics_events.jsonl".
 Document TakeAnalyticsEvents(const Call& call);

@@ -1,0 +1,166 @@
+#include "market/MutationHistoryManager.h"
+
+#include "market/MarketEvents.h"
+#include "platform/math/Math.h"
+#include "platform/net/Reachability.h"
+#include "platform/storage/Preferences.h"
+#include "server/ServerAccess.h"
+#include "server/cache/ResponseObjectHandler.h"
+#include "server/economy/PartialOnlineData.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/blocks/ServiceSettings.h"
+
+namespace NuMarket {
+
+using namespace NuServer;
+using NuCore::Utils::TimeUtils;
+
+namespace {
+
+std::string KeyOf(int index) {
+    return MutationHistoryManager::TRANSACTION + std::to_string(index);
+}
+
+void Store(const Mutation& mutation) {
+    Preferences::SetString(KeyOf(mutation.mutationIndex), mutation.ToJson());
+}
+
+} // namespace
+
+void MutationHistoryManager::Initialise() {
+    if (const auto limits = Darivezu::GameSettings()->GetGameSettings()->mutationHistorySettings) {
+        m_timeOutMax = std::max(limits->defaultTimeOut, DEFAULT_TIMEOUT);
+        m_mutationCountMax = std::max(limits->defaultPositiveMutationsCount, DEFAULT_POSITIVE_MUTATIONS_COUNT);
+    }
+    LoadMutationTreeFromDisk();
+    RequestSendToServer(true);
+}
+
+void MutationHistoryManager::LoadMutationTreeFromDisk() {
+    m_currentMutationIndex = Preferences::GetInt(MUTATION_INDEX, 1);
+    const int acknowledged = std::max(Preferences::GetInt(LAST_MUTATION_INDEX), 0);
+    for (int index = Math::Saturate(acknowledged + int64_t{1}); index < m_currentMutationIndex; ++index) {
+        if (!Preferences::HasKey(KeyOf(index)))
+            continue;
+        const auto mutation = Mutation::FromJson(Preferences::GetString(KeyOf(index)));
+        if (mutation && mutation->mutationIndex == index && !mutation->type.empty())
+            m_pending[index] = *mutation;
+    }
+}
+
+bool MutationHistoryManager::DoBankTransaction(const std::string& currencyId, int amount,
+                                               const std::string& description) {
+    if (amount == 0)
+        return false;
+    AddMutation({.amount = amount,
+                 .type = TYPE_TRANSACTION,
+                 .description = description,
+                 .objectType = ObjectType::BANK,
+                 .objectKey = currencyId});
+    MarketEvents::SendEventCurrencyUpdate();
+    return true;
+}
+
+bool MutationHistoryManager::DoInventoryTransaction(const std::string& inventoryCode, int amount) {
+    if (amount == 0)
+        return false;
+    AddMutation(
+        {.amount = amount, .type = TYPE_TRANSACTION, .objectType = ObjectType::INVENTORY, .objectKey = inventoryCode});
+    return true;
+}
+
+int MutationHistoryManager::CalculateMutation(const std::string& objectKey, ObjectType type) const {
+    int64_t sum = 0;
+    for (const auto& [index, mutation] : m_pending)
+        if (mutation.objectType == type && mutation.objectKey == objectKey)
+            sum += mutation.amount;
+    return Math::Saturate(sum);
+}
+
+void MutationHistoryManager::AddMutation(Mutation change) {
+    const int amount = change.amount;
+    if (!TryMerge(change))
+        Append(std::move(change));
+    CheckIfNeedsSendToServer(amount);
+    if (Reachability::IsOnline())
+        RequestSendToServer(false);
+}
+
+bool MutationHistoryManager::TryMerge(const Mutation& change) {
+    if (!m_lastMutationIsValid || change.objectType != ObjectType::BANK || change.amount < 0)
+        return false;
+    Mutation& last = m_pending.rbegin()->second;
+    const int64_t sum = int64_t{last.amount} + change.amount;
+    if (last.objectType != ObjectType::BANK || last.objectKey != change.objectKey || sum != Math::Saturate(sum))
+        return false;
+    last.amount += change.amount;
+    last.description = last.description.value_or("") + ";" + change.description.value_or("");
+    Store(last);
+    return true;
+}
+
+void MutationHistoryManager::Append(Mutation change) {
+    change.mutationIndex = m_currentMutationIndex;
+    if (change.description == "")
+        change.description = "none";
+    Store(change);
+    m_pending[m_currentMutationIndex] = std::move(change);
+    SetNextIndex(m_currentMutationIndex + int64_t{1});
+    m_lastMutationIsValid = true;
+    ++m_positiveMutationCount;
+}
+
+void MutationHistoryManager::SetNextIndex(int64_t index) {
+    m_currentMutationIndex = Math::Saturate(index);
+    Preferences::SetInt(MUTATION_INDEX, m_currentMutationIndex);
+}
+
+void MutationHistoryManager::CheckIfNeedsSendToServer(int amount) {
+    const bool isLate = TimeUtils::GetEpochTimeMills() - m_timeStamp > m_timeOutMax;
+    if (amount >= 0 && m_positiveMutationCount < m_mutationCountMax && !isLate)
+        return;
+    m_positiveMutationCount = 0;
+    m_canSendToServer = true;
+    m_lastMutationIsValid = false;
+}
+
+void MutationHistoryManager::RequestSendToServer(bool forceSend) {
+    const bool isDue = std::exchange(m_canSendToServer, false);
+    if (!(isDue || forceSend) || m_pending.empty())
+        return;
+    m_timeStamp = TimeUtils::GetEpochTimeMills();
+    // The back end applies an index once, so whatever a sent record gained afterwards would be lost.
+    m_lastMutationIsValid = false;
+
+    std::vector<Mutation> records;
+    for (const auto& [index, mutation] : m_pending)
+        records.push_back(mutation);
+    // An error needs no handling: the records stay, and go out with the next upload.
+    PartialOnlineData::SendPartialOnlineData(
+        {std::move(records), {PartialOnlineData::BANK_OBJECT, PartialOnlineData::INVENTORY_OBJECT}}, {},
+        Guard(this, [this](const Response& objHandler) { SendPartialOnlineDataSuccessCallback(objHandler); }));
+}
+
+void MutationHistoryManager::SendPartialOnlineDataSuccessCallback(const Response& objHandler) {
+    // The new bank and inventory must reach the disk before the records that they include are dropped.
+    Darivezu::Server()->WriteOutCache();
+    if (const auto acknowledgement = objHandler->GetHitFromIndex<MutationHistoryData>(0)) {
+        ClearQueue(acknowledgement->currentMutationIndex);
+        RequestSendToServer(false);
+    }
+}
+
+void MutationHistoryManager::ClearQueue(int untilMutationIndex) {
+    if (untilMutationIndex < 0)
+        return;
+    Preferences::SetInt(LAST_MUTATION_INDEX, untilMutationIndex);
+    // The back end is ahead after a crash that lost the preferences' last changes; it would ignore those numbers.
+    if (untilMutationIndex >= m_currentMutationIndex)
+        SetNextIndex(untilMutationIndex + int64_t{1});
+    while (!m_pending.empty() && m_pending.begin()->first <= untilMutationIndex)
+        Preferences::DeleteKey(KeyOf(m_pending.extract(m_pending.begin()).key()));
+    if (m_pending.empty())
+        m_lastMutationIsValid = false;
+}
+
+} // namespace NuMarket
