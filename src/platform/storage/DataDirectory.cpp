@@ -45,6 +45,8 @@ void DataDirectory::Open(const fs::path& directory) {
         throw std::runtime_error(fmt::format("cannot write to the data directory {}", directory.string()));
     Lock(directory);
     s_directory = fs::absolute(directory);
+    Files::RemoveDrafts(Persistent());
+    Files::RemoveDrafts(Temporary());
     Preferences::Load(s_directory / "preferences.json");
 }
 

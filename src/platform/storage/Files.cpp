@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::string DRAFT_MARK = ".draft-";
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -64,7 +66,7 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
-    std::string draft = file.string() + ".XXXXXX";
+    std::string draft = file.string() + DRAFT_MARK + "XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor >= 0 && WriteSyncAndClose(descriptor, bytes) && Rename(draft, file))
         return true;
@@ -73,6 +75,14 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
     if (descriptor >= 0)
         Remove(draft);
     return false;
+}
+
+void Files::RemoveDrafts(const fs::path& directory) {
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+        if (entry->path().extension().string().starts_with(DRAFT_MARK))
+            Remove(entry->path());
+    }
 }
 
 bool Files::Rename(const fs::path& from, const fs::path& to) {

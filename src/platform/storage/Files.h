@@ -20,6 +20,9 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// never a mix. A failure is logged and returns false.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Deletes what writes into the directory left behind when their process was killed. None may be under way.
+void RemoveDrafts(const std::filesystem::path& directory);
+
 /// Moves a file, replacing any at the destination.
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -1,6 +1,7 @@
 #include "platform/math/Format.h"
 #include "platform/storage/Json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {

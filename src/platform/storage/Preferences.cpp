@@ -35,8 +35,16 @@ fs::path LastGoodCopy() {
     return s_file.string() + ".good";
 }
 
-std::optional<Values> ReadValues(const fs::path& file) {
-    const auto document = Json::TryParse(Files::Read(file).value_or(""));
+/// A file that cannot be read now may be whole, so it must not pass for a damaged one and be written over.
+std::string ReadText(const fs::path& file) {
+    const auto text = Files::Read(file);
+    if (!text && fs::exists(file))
+        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    return text.value_or("");
+}
+
+std::optional<Values> ParseValues(const std::string& text) {
+    const auto document = Json::TryParse(text);
     if (!document || !document->IsTable())
         return std::nullopt;
 
@@ -59,11 +67,12 @@ std::string Text() {
     return Json(std::move(document)).Dump(2) + "\n";
 }
 
-void SetDamagedFileAside() {
+/// Copied, not moved: were this run to end before a save, the next would take a missing file for a new install.
+void SetDamagedFileAside(const std::string& text) {
     fs::path aside = s_file.string() + ".damaged";
     for (int number = 2; fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", s_file.string(), number);
-    if (!Files::Rename(s_file, aside))
+    if (!Files::Write(aside, text))
         throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", s_file.string()));
     Log::Warning("{} is damaged and was set aside as {}", s_file.string(), aside.filename().string());
 }
@@ -116,13 +125,13 @@ void Preferences::Load(const fs::path& file) {
     s_changed = false;
     if (!fs::exists(file))
         return;
-    if (auto values = ReadValues(file)) {
+    const std::string text = ReadText(file);
+    if (auto values = ParseValues(text)) {
         s_values = std::move(*values);
         return;
     }
-    SetDamagedFileAside();
-    s_values = ReadValues(LastGoodCopy()).value_or(Values{});
-    // Written at once: were this run to end before a save, the next would take the missing file for a new install.
+    s_values = ParseValues(ReadText(LastGoodCopy())).value_or(Values{});
+    SetDamagedFileAside(text);
     s_changed = true;
     Save();
 }

@@ -21,6 +21,7 @@ void DeleteAll();
 
 /// Replaces the contents by those of `file`, which `Save` writes from now on. A damaged file is set
 /// aside under another name and the last good copy is read in its place.
+/// Throws `std::runtime_error` when either is there but cannot be read.
 void Load(const std::filesystem::path& file);
 
 /// Writes the store if it has changed. A failure is logged, leaves the old file whole and returns false.

@@ -7,38 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <fcntl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-/// Counts down over the file operations below; the one that brings it to zero fails.
-int s_operationsUntilFailure = 0;
-
-bool FailsNow() {
-    if (s_operationsUntilFailure == 0 || --s_operationsUntilFailure > 0)
-        return false;
-    errno = ENOSPC;
-    return true;
-}
-
-} // namespace
-
-// These take the place of the C library's throughout this test program.
-extern "C" ssize_t write(int descriptor, const void* bytes, size_t size) {
-    return FailsNow() ? -1 : syscall(SYS_write, descriptor, bytes, size);
-}
-
-extern "C" int fsync(int descriptor) {
-    return FailsNow() ? -1 : static_cast<int>(syscall(SYS_fsync, descriptor));
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    return FailsNow() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
-}
 
 namespace {
 
@@ -84,31 +54,6 @@ TEST_F(PreferencesTest, SetsEachDamagedFileAsideAndUsesTheLastGoodCopy) {
     EXPECT_EQ(Preferences::GetInt("money"), 500);
     EXPECT_EQ(Files::Read(m_file.string() + ".damaged"), "{\"money\": 5");
     EXPECT_EQ(Files::Read(m_file.string() + ".damaged3"), "{\"money\": []}");
-}
-
-TEST_F(PreferencesTest, IsAllOrNothingWhicheverOperationFails) {
-    int failures = 0;
-    for (int failing = 1; s_operationsUntilFailure == 0; ++failing) {
-        Preferences::SetInt("value", 1);
-        ASSERT_TRUE(Preferences::Save());
-        const auto before = Files::Read(m_file);
-
-        Preferences::SetInt("value", 2);
-        s_operationsUntilFailure = failing;
-        const bool saved = Preferences::Save();
-        const int unused = std::exchange(s_operationsUntilFailure, 0);
-        const auto after = Files::Read(m_file);
-
-        failures += !saved;
-        ASSERT_TRUE(Preferences::Save());
-        EXPECT_NE(Files::Read(m_file), before);
-        EXPECT_TRUE(after == Files::Read(m_file) || (!saved && after == before)) << failing;
-        // The file, its copy and the cache directory: no draft is left behind.
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_file.parent_path()), {}), 3);
-        s_operationsUntilFailure = unused;
-    }
-    s_operationsUntilFailure = 0;
-    EXPECT_EQ(failures, 4) << "the write, its sync, the rename and the directory's sync";
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+/// Makes the file operations of this test program go wrong. The linker sends the game's calls of `open`, `mkostemp`,
+/// `write`, `fsync`, `close`, `rename` and `unlink` through here.
+namespace FileFaults {
+
+enum class Kind {
+    /// That operation fails, and the later ones work.
+    ONCE,
+    /// That operation and all later ones fail, as on a disk that has gone.
+    FOR_GOOD,
+    /// The process ends instead of doing it.
+    DEATH,
+};
+
+/// Aims at the nth operation from now, counting from 1. Writes are cut short meanwhile, so that a file takes several.
+void Arm(Kind kind, int nth);
+
+/// Lets every operation through again, and says whether the nth was reached.
+bool Disarm();
+
+} // namespace FileFaults

@@ -1,0 +1,130 @@
+#include "Targets.h"
+
+#include "core/utils/JsonSerializer.h"
+#include "gameplay/ghost/GhostData.h"
+#include "platform/storage/Nrbf.h"
+#include "platform/storage/Resources.h"
+#include "server/Server.h"
+
+#include <optional>
+#include <stdexcept>
+
+using NuCore::Utils::JsonSerializer;
+using NuGameplay::GhostData;
+using NuServer::CacheSerializer;
+
+namespace {
+
+using Inputs = std::vector<std::string>;
+
+void Demand(bool holds, const char* what) {
+    if (!holds)
+        throw std::logic_error(what);
+}
+
+/// What the reader gives, or nothing when it refuses the input in the way that its callers expect.
+template <class Refusal, class Read>
+auto Unless(Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+Inputs JsonSeeds() {
+    return {R"({"a": [1, -2.5e3, 12345678901234, true, false, null], "b\n\u00e9\ud83d\ude00": {"c": "é"}})",
+            "[[], {}, 0.1, \"\"]"};
+}
+
+void FeedJson(std::string_view input) {
+    if (const auto value = Json::TryParse(input))
+        Demand(Json::TryParse(value->Dump()).has_value(), "what was read cannot be written and read again");
+}
+
+void FeedDialect(std::string_view input) {
+    bool success = false;
+    const Json value = JsonSerializer::JsonDecode(input, success);
+    if (!success)
+        return;
+    JsonSerializer::JsonDecode(JsonSerializer::JsonEncode(value, input.size() % 2).value(), success);
+    Demand(success, "what was read cannot be written and read again");
+}
+
+/// Every answer that the local back end serves from an asset; the settings go a block at a time, to stay small.
+Inputs AnswerSeeds() {
+    Inputs seeds{
+        R"({"object_id": "p", "p": {"object_type": "player", "object_id": "p", "updated_on": 5, "country": "GB"},
+                     "consent": {"object_type": "gdpr_consent_record"}, "extra_data": {"creation_key": "k"}})"};
+    for (const std::string& name : Resources::List("Configs"))
+        if (const auto asset = Json::TryParse(Resources::Read(name).value()); asset && (*asset)["hits"].IsTable())
+            seeds.push_back(asset->Dump());
+    const Json settings = Resources::ReadJson("Configs/GameSettings");
+    for (const JsonTable::Member& block : settings.AsTable())
+        seeds.push_back(Json(JsonTable{{"settings", JsonTable{block}}}).Dump());
+    return seeds;
+}
+
+/// The cache file's stream after that answer; nothing for an answer that is refused.
+std::optional<std::string> SnapshotAfter(std::string_view resources) {
+    NuServer::Server server;
+    NuServer::ServerCache& cache = server.GetServerCache();
+    const auto answer = Unless<JsonError>([&] {
+        return cache.CreateObjectHandler(Json::Parse(resources).AsTable(), {.request = {.cacheToDisk = true}});
+    });
+    if (!answer)
+        return std::nullopt;
+
+    (*answer)->RemoveDeletedHits();
+    const NuServer::ResponseObjectHandler::Stored stored = (*answer)->PrepareForSerialize();
+    CacheSerializer snapshot;
+    snapshot.cacheRequests.Set("key", stored);
+    for (const Inputs& ids : {stored.hitObjectIDs, stored.helperObjectIDs})
+        for (const std::string& id : ids) {
+            const NuServer::Document record = server.GetObjectFromCache(id);
+            record->GenerateHashTable(true);
+            snapshot.cacheObjects.Set(id, record);
+        }
+    return snapshot.Serialize();
+}
+
+// An answer that is taken must leave a cache file that the next launch can read.
+void FeedAnswer(std::string_view input) {
+    if (const auto stream = SnapshotAfter(input))
+        CacheSerializer::Deserialize(*stream);
+}
+
+Inputs NrbfSeeds() {
+    Inputs seeds{Nrbf::Write(JsonList{1, std::int64_t{2}, 0.5f, 0.25, true, "text", nullptr, JsonList{1, 2}})};
+    for (const std::string& answer : AnswerSeeds())
+        seeds.push_back(SnapshotAfter(answer).value());
+    CacheSerializer pending;
+    pending.localCache.Set("key", {.method = "PUT", .requestData = {.args = {{"list", JsonList{1, JsonTable()}}}}});
+    seeds.push_back(pending.Serialize());
+    return seeds;
+}
+
+void FeedNrbf(std::string_view input) {
+    if (const auto snapshot = Unless<std::runtime_error>([&] { return CacheSerializer::Deserialize(input); }))
+        CacheSerializer::Deserialize(snapshot->Serialize());
+}
+
+Inputs RunSeeds() {
+    const NuGameplay::GhostFrame frame{.position = {1, 2.5f, 3}, .events = 5, .metadata = {{1, 2, 0.5f, {4, 5, 6}}}};
+    return {GhostData{.fileName = "Track", .recordingTime = 1.5f, .frames = {{}, frame}}.Serialise()};
+}
+
+void FeedRun(std::string_view input) {
+    if (const auto run = Unless<JsonError>([&] { return GhostData::Parse(input); }))
+        Demand(GhostData::Parse(run->Serialise()).frames.size() == run->frames.size(), "frames were lost");
+}
+
+} // namespace
+
+std::span<const FuzzTarget> FuzzTargets() {
+    static constexpr FuzzTarget TARGETS[] = {
+        {"json", JsonSeeds, FeedJson}, {"dialect", JsonSeeds, FeedDialect}, {"answer", AnswerSeeds, FeedAnswer},
+        {"nrbf", NrbfSeeds, FeedNrbf}, {"run", RunSeeds, FeedRun},
+    };
+    return TARGETS;
+}
