@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/math/Random.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,14 +37,6 @@ void DrawList::Add(const Mesh& mesh, const Material& material, Color color, cons
     const bool seen = view.Sees(bounds.centre, bounds.radius);
     const bool shadowed = shadows && shadows->Touches(bounds.centre, bounds.radius);
 
-    if (material.kind == Material::Kind::FOAM) {
-        const Ball ball{bounds.centre, bounds.radius, &material, color};
-        if (seen)
-            foam.push_back(ball);
-        if (shadowed && castsShadow)
-            foamCasters.push_back(ball);
-        return;
-    }
     auto& kind = material.kind == Material::Kind::WATER ? waters : color.a < 1 ? seeThrough : solids;
     if (shadowed && castsShadow && &kind == &solids)
         casters.push_back({&mesh.Coarse(), &material, pose, color, false});
@@ -50,6 +44,28 @@ void DrawList::Add(const Mesh& mesh, const Material& material, Color color, cons
         return;
     const bool small = view.PixelsAcross(bounds.centre, bounds.radius) < COARSE_BELOW_PIXELS;
     kind.push_back({small ? &mesh.Coarse() : &mesh.Fine(), &material, pose, color, shadowed});
+}
+
+void DrawList::AddFoam(const Ball& ball, std::uint64_t seed, bool castsShadow) {
+    if (!(view.PixelsAcross(ball.centre, ball.radius) >= INVISIBLE_BELOW_PIXELS))
+        return;
+    if (castsShadow && shadows && shadows->Touches(ball.centre, ball.radius))
+        foamCasters.push_back(ball);
+    if (!view.Sees(ball.centre, ball.radius * 1.5f))
+        return;
+
+    // Sprayed blobs lie close on one line, and balls of full size would add up to a smooth sausage.
+    Random random(seed);
+    const float side = seed % 2 ? 1.0f : -1.0f;
+    const auto add = [&](Vector3 offset, float size) {
+        foam.push_back({ball.centre + offset * ball.radius, ball.radius * size, ball.material, ball.color});
+    };
+    add({side * random.Range(0.05f, 0.4f), random.Range(-0.15f, 0.15f), 0}, random.Range(0.68f, 0.9f));
+    for (const float outward : {side, -side}) {
+        const Vector3 direction{outward * random.Range(0.4f, 1.0f), random.Range(-0.7f, 0.9f),
+                                random.Range(-0.7f, 0.7f)};
+        add(direction.Normalized() * (outward == side ? 0.95f : 0.75f), random.Range(0.24f, 0.5f));
+    }
 }
 
 void DrawList::Clear() {

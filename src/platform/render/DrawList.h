@@ -41,6 +41,8 @@ struct DrawList {
     /// Adds a mesh where it is seen or shades what is seen; `color` stands for the material's. The material must
     /// outlive the frame.
     void Add(const Mesh& mesh, const Material& material, Color color, const Affine& pose, bool castsShadow);
+    /// Adds a blob of foam: a ball with a few bubbles on it, which lie where `seed` says.
+    void AddFoam(const Ball& ball, std::uint64_t seed, bool castsShadow);
     /// Empties the list and keeps its memory.
     void Clear();
 

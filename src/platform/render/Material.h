@@ -14,7 +14,7 @@ class Fields;
 struct Material {
     enum class Kind {
         LIT,   ///< Sun and sky light over the mesh's own colours.
-        FOAM,  ///< A perfect ball that fills the mesh's bounds and melts into the balls it touches.
+        FOAM,  ///< A bubbly ball in the mesh's bounds, which melts into the balls it touches.
         WATER, ///< Moving ripples, on a level mesh.
         SKY    ///< The backdrop, and the light and haze of the whole scene.
     };

@@ -17,6 +17,9 @@ protected:
     void Submit(DrawList& list) const override;
 
 private:
+    static std::uint64_t NextSeed();
+
     const Mesh* m_mesh = nullptr;
     bool m_castsShadow = true;
+    std::uint64_t m_foamSeed = NextSeed();
 };
