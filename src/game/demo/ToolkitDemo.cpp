@@ -31,6 +31,12 @@ constexpr int MOST_RIVAL_POINTS = 120;
 constexpr int FOLLOWERS = 12;
 constexpr float CIRCUIT_RADIUS = 4;
 
+/// The font has no letters for the other scripts among the names.
+std::string LatinName() {
+for (;;)
+if (std::string name = RandomAINameManager::GetRandomName(); std::isalpha(static_cast<unsigned char>(name.at(0)))) return name;
+}
+
 } // namespace
 
 void ToolkitDemo::Describe(Fields<ToolkitDemo>& fields) {
@@ -79,7 +85,7 @@ void ToolkitDemo::OnFrame() {
 void ToolkitDemo::StartRound() {
     for (const Handle<RankedPlayer>& player : Ranking::RankedPlayers()) {
         const bool isLocal = player == m_localPlayer;
-        player->Init(isLocal ? Nuvora::GetLocalisedText("Ranking.You") : RandomAINameManager::GetRandomName(), isLocal);
+        player->Init(isLocal ? Nuvora::GetLocalisedText("Ranking.You") : LatinName(), isLocal);
         player->SetPoints(isLocal ? 0 : Random::Shared().Range(1, MOST_RIVAL_POINTS));
     }
     m_timer->StartCountDown(ROUND_SECONDS, Guard(this, [this] { EndRound(); }));
