@@ -1,3 +1,4 @@
+#include "game/flow/GameManager.h"
 #include "game/foam/Weapon.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelManager.h"
@@ -5,6 +6,7 @@
 #include "game/runner/CharacterPlayer.h"
 #include "gameplay/events/GameplayEvents.h"
 #include "gameplay/progress/GameProgressManager.h"
+#include "platform/math/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/effects/ParticleEmitter.h"
@@ -31,10 +33,12 @@ protected:
                 {{"template": "Track/Ground", "position": [0, 0, {1}], "scale": [1, 3, 100]}},
                 {{"template": "Props/{2}", "name": "Prop", "position": [0, 0, {0}]}}]}}}}}}]}})",
                                                       PROP_Z, PROP_Z + gap, name));
+        Random::Shared().Seed(1);
         BootGame();
         RunFrames(10);
         NuGameplay::GameProgressManager::Instance()->OverrideLevel(1);
         LevelManager::Instance()->LoadNextLevel();
+        GameManager::Instance()->SetFtueActive(false);
         RunFrames(10);
         player = Level::Instance()->GetPlayer();
         prop = Level::Instance()->Object().Find("Track/Prop");
@@ -231,6 +235,8 @@ TEST_F(PropsTest, TheDoorCrushesUntilFoamJamsIt) {
     EXPECT_EQ(Where("Gate"), open);
     EXPECT_FALSE(IsRed("Gate"));
 
+    GameplayEvents::SendShrinkFoamEvent();
+    RunSeconds(1);
     Go();
     EXPECT_TRUE(RunUntil([&] { return Where("Gate").y < 1; }, 3));
 }
