@@ -92,10 +92,7 @@ void PopUpSettings::OnEmailPressed() {
 }
 
 std::string PopUpSettings::MyEscapeURL(const std::string& url) {
-    std::string escaped;
-    for (const char character : Url::Escape(url))
-        escaped += character == '+' ? "%20" : std::string(1, character);
-    return escaped;
+    return Url::EscapeSegment(url);
 }
 
 void PopUpSettings::OnPrivacyPolicyPressed() {

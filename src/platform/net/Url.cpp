@@ -19,6 +19,13 @@ std::string Url::Escape(std::string_view text) {
     return escaped;
 }
 
+std::string Url::EscapeSegment(std::string_view text) {
+    std::string segment;
+    for (const char c : Escape(text))
+        segment += c == '+' ? "%20" : std::string(1, c);
+    return segment;
+}
+
 std::string Url::Host(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     char* part = nullptr;

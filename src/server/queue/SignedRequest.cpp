@@ -10,18 +10,6 @@ namespace NuServer::SignedRequest {
 
 using namespace NuCore::Utils;
 
-namespace {
-
-// In a path, "+" is no space.
-std::string EscapeSegment(const std::string& text) {
-    std::string segment;
-    for (const char letter : Url::Escape(text))
-        segment += letter == '+' ? "%20" : std::string(1, letter);
-    return segment;
-}
-
-} // namespace
-
 bool HasSafeObject(const Request& request) {
     return request.uriObject != "." && request.uriObject != "..";
 }
@@ -29,7 +17,7 @@ bool HasSafeObject(const Request& request) {
 std::string CreateAuthURLPrefix(const std::string& baseURI, const Request& request) {
     std::string uri = baseURI + request.endpoint;
     if (!request.uriObject.empty())
-        uri += "/" + EscapeSegment(request.uriObject);
+        uri += "/" + Url::EscapeSegment(request.uriObject);
     if (!request.action.empty())
         uri += "/" + request.action;
     return uri;
