@@ -10,7 +10,7 @@ namespace {
 /// Game seconds between the pictures of a race.
 constexpr double RACE_INTERVAL = 7;
 /// A ramp is worth a picture when it has this many blobs.
-constexpr int RAMP_BLOBS = 24;
+constexpr int RAMP_BLOBS = 20;
 
 } // namespace
 

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr float RAMP_ANGLE = 60;
+constexpr float RAMP_ANGLE = 62;
 /// What a ramp rises for each unit along the track, at the least, and how far it runs before it rises at all.
-constexpr float RAMP_SLOPE = 0.55f;
+constexpr float RAMP_SLOPE = 0.5f;
 constexpr float RAMP_RUN_UP = 1;
 constexpr float LOOK_AHEAD = 18;
 /// A ledge that the runner gets over by itself.

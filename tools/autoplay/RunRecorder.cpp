@@ -18,7 +18,7 @@ using NuGameplay::GhostManager;
 namespace {
 
 /// How much slower than a runner with no upgrade each run is.
-constexpr float HANDICAPS[] = {0.02f, 0.06f, 0.1f};
+constexpr float HANDICAPS[] = {0.03f, 0.06f, 0.09f};
 /// Game seconds recorded past the line, so that a replay really crosses it.
 constexpr double RUN_OUT = 0.25;
 
