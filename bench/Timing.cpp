@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int ITERATIONS = 600;
+constexpr int ITERATIONS = 1000;
 /// Shaders are compiled and buffers grown during these.
 constexpr int WARM_UP_STEPS = 30;
 
