@@ -19,6 +19,7 @@ void RegisterPaletteComponents();
 void RegisterGlueComponents();
 void RegisterRaceComponents();
 void RegisterPropComponents();
+void RegisterHoldToPlayComponents();
 void RegisterScreenComponents();
 
 void RegisterAllComponents() {
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
     RegisterGlueComponents();
     RegisterRaceComponents();
     RegisterPropComponents();
+    RegisterHoldToPlayComponents();
     RegisterScreenComponents();
 
     ComponentTypes::Register<NuGameplay::Analytics, NuCore::Bootstrap>();

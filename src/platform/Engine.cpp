@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/Timeline.h"
 #include "platform/audio/Voice.h"
 #include "platform/content/ComponentTypes.h"
 #include "platform/device/LifeCycle.h"
@@ -32,7 +33,7 @@ void RunPhysicsSteps(World& world) {
 
 void Engine::RegisterComponents() {
     Canvases::RegisterComponents();
-    ComponentTypes::Register<TestAd, Animator>();
+    ComponentTypes::Register<TestAd, Animator, Timeline>();
     Physics::RegisterComponents();
     Graphics::RegisterComponents();
 }

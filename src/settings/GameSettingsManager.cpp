@@ -20,17 +20,14 @@ constexpr const char* DOCUMENT_ID = "settings";
 void GameSettingsManager::Initialise(IDelegate* del) {
     NuServer::ServerEvents::NewPlayer.Add(this, [this](const auto&) { HandleNewPlayer(); });
     m_builtIn = del ? del->GetGameSettings() : nullptr;
-    if (!m_builtIn) {
+    if (!m_builtIn)
         m_builtIn = std::make_shared<GameSettings>();
-    }
     m_gameSettings = m_builtIn;
 }
 
 std::shared_ptr<GameSettings> GameSettingsManager::GetGameSettings() {
-    if (!m_requestSent &&
-        TimeUtils::GetEpochTimeMills() - m_lastGameSettingsRequestTime > GAME_SETTINGS_REQUEST_DELAY) {
+    if (!m_requestSent && TimeUtils::GetEpochTimeMills() - m_lastGameSettingsRequestTime > GAME_SETTINGS_REQUEST_DELAY)
         RequestGameSettings();
-    }
     return m_gameSettings;
 }
 
@@ -40,9 +37,8 @@ void GameSettingsManager::InvalidateSettings() {
 }
 
 Routine GameSettingsManager::RepeatGameSettings() {
-    while (m_requestSent) {
+    while (m_requestSent)
         co_await Wait::NextFrame();
-    }
     GetGameSettings();
 }
 
@@ -53,9 +49,8 @@ void GameSettingsManager::GetGameSettingsSuccess(const NuServer::Response& objHa
 
     // The back end sends the document as a helper; the cache hands it back as a hit.
     auto document = objHandler->GetHelperObject<GameSettings>();
-    if (!document) {
+    if (!document)
         document = objHandler->GetHit<GameSettings>(DOCUMENT_ID);
-    }
     if (document) {
         Adopt(std::move(document));
         Darivezu::Server()->WriteOutCache();
@@ -65,9 +60,8 @@ void GameSettingsManager::GetGameSettingsSuccess(const NuServer::Response& objHa
 
 void GameSettingsManager::GetGameSettingsCache(const NuServer::Response& objHandler) {
     m_hasSettings = true;
-    if (auto document = objHandler->GetHit<GameSettings>(DOCUMENT_ID)) {
+    if (auto document = objHandler->GetHit<GameSettings>(DOCUMENT_ID))
         Adopt(std::move(document));
-    }
 }
 
 void GameSettingsManager::RequestGameSettings() {

@@ -69,18 +69,16 @@ void BorrowMembers(Block& block, const Block& builtIn);
 
 template <class Element>
 void Borrow(std::vector<Element>& array, const std::vector<Element>& builtIn) {
-    if (array.empty()) {
+    if (array.empty())
         array = builtIn;
-    }
 }
 
 template <class Block>
 void Borrow(std::shared_ptr<Block>& block, const std::shared_ptr<Block>& builtIn) {
-    if (!block) {
+    if (!block)
         block = builtIn;
-    } else if (builtIn) {
+    else if (builtIn)
         BorrowMembers(*block, *builtIn);
-    }
 }
 
 template <class Block>

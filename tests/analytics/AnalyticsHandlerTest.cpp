@@ -45,9 +45,8 @@ public:
     /// Which of the events "a", "b", "c" and "A" reach the spy.
     std::string Passing() {
         seen.clear();
-        for (const char* name : {"a", "b", "c", "A"}) {
+        for (const char* name : {"a", "b", "c", "A"})
             handler.SendEvent(name);
-        }
         return fmt::format("{}", fmt::join(seen, ""));
     }
 

@@ -37,9 +37,8 @@ std::string OwnPart(BaseSchema&& schema) {
     JsonTable data = schema.GetDataHastable();
     for (const char* common :
          {"event_info_created", "event_info_timezone_offset", "app_session_id", "game_session_id", "game_info_id",
-          "game_player_id", "app_install_id", "game_vendor_id", "event_info_submitted", "event_info_type"}) {
+          "game_player_id", "app_install_id", "game_vendor_id", "event_info_submitted", "event_info_type"})
         EXPECT_TRUE(data.Remove(common)) << common;
-    }
     return schema.EventName() + Json(data).Dump();
 }
 
@@ -63,9 +62,8 @@ TEST_F(Records, RenewTheSessionIdAfterALongPauseOrAResumeWithoutOne) {
     for (const auto& test : cases) {
         const std::string before = AnalyticsManager::GetGameSessionID();
         SkipTime(1000);
-        if (test.paused) {
+        if (test.paused)
             manager.DoOnApplicationPause(true);
-        }
         SkipTime(test.away);
         manager.DoOnApplicationPause(false);
 

@@ -19,9 +19,8 @@ public:
     static int PageCount() { return Preferences::GetInt("num_analytics_pages"); }
 
     static void SendProbes(int count) {
-        for (int number = 0; number < count; ++number) {
+        for (int number = 0; number < count; ++number)
             Darivezu::Analytics()->SendEvent("probe", "number", number);
-        }
     }
 
     /// The events of that name that the back end has.
@@ -105,9 +104,8 @@ TEST_F(BackEndEvents, PassOverDamagedAndMissingPages) {
 
     EXPECT_EQ(Arrived("probe").size(), 1u);
     EXPECT_EQ(PageCount(), 0);
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < 5; ++page)
         EXPECT_FALSE(Files::Exists(Page(page))) << page;
-    }
 }
 
 TEST_F(BackEndEvents, DoNotCountAPageThatCouldNotBeWritten) {

@@ -33,11 +33,9 @@ public:
     /// What the records at the back end hold under a key, in order.
     std::vector<std::string> Arrived(const char* key = "game_item_type") const {
         std::vector<std::string> values;
-        for (const Json& record : backend.AnalyticsRecords()) {
-            if (record[key].IsString()) {
+        for (const Json& record : backend.AnalyticsRecords())
+            if (record[key].IsString())
                 values.push_back(record[key].AsString());
-            }
-        }
         return values;
     }
 };

@@ -1,5 +1,7 @@
 #include "app/Bootstrap.h"
 
+#include "analytics/AnalyticsAccess.h"
+#include "analytics/schemas/GameSchemas.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Nuvora.h"
@@ -7,10 +9,11 @@
 #include "platform/content/ComponentTypes.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sdk/NativeBridge.h"
-#include "platform/sdk/Notifications.h"
 #include "platform/sdk/StandIn.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Resources.h"
+#include "server/Server.h"
+#include "server/ServerAccess.h"
 #include "support/app/AppTest.h"
 
 #include <sys/inotify.h>
@@ -19,10 +22,17 @@
 using NuCore::Events::CoreEvents;
 using NuCore::Utils::AppDelegateLoudspeaker;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
 std::vector<std::string> s_order;
+
+/// The files by which the steps of a pause or a quit show themselves.
+const std::map<std::string, std::string> STEPS = {
+    {"cached_analytics_0", "named events"},  {"cached_analytics_1", "named events"}, {"preferences.json", "save"},
+    {"tarvo_cache.dat.gz1", "object cache"}, {"stand-ins.log", "services"},
+};
 
 /// The groups registered so far, in the order in which they must come.
 std::string RegisteredGroups() {
@@ -33,6 +43,11 @@ std::string RegisteredGroups() {
     note(Darivezu::Localisation(), "localisation ");
     note(Darivezu::GameSettings(), "settings ");
     note(Darivezu::Analytics(), "analytics ");
+    note(Darivezu::GDPR(), "consent ");
+    note(Darivezu::Ads(), "ads ");
+    note(Darivezu::CrossPromotion(), "promotion ");
+    note(Darivezu::Market(), "market ");
+    note(Darivezu::Rating(), "rating ");
     note(Darivezu::Audio(), "audio ");
     note(Darivezu::Haptics(), "haptics ");
     return groups;
@@ -63,9 +78,23 @@ protected:
         BootGame();
     }
 
-    /// From now on the order holds the core's life-cycle events, and the player's files as they are replaced.
+    /// Expects the outside services to have first heard these, in this order, since the last such check.
+    void ExpectCallsInOrder(const std::vector<std::string>& calls) {
+        const std::string journal = Files::Read(options.dataDirectory / "cache/stand-ins.log").value();
+        std::vector<size_t> positions;
+        for (const std::string& call : calls)
+            positions.push_back(journal.find(call, m_journalChecked));
+        EXPECT_THAT(positions, testing::Each(testing::Ne(std::string::npos))) << journal;
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << journal;
+        m_journalChecked = journal.size();
+    }
+
+    /// From now on the order holds the core's life-cycle events, the player's files as they are replaced, and
+    /// "services" for each run of calls to the outside ones.
     void WatchLifeCycle() {
         s_order.clear();
+        ExpectCallsInOrder({});
+        inotify_add_watch(m_watch, (options.dataDirectory / "cache").c_str(), IN_MODIFY);
         inotify_add_watch(m_watch, options.dataDirectory.c_str(), IN_MOVED_TO);
         CoreEvents::highPriorityOnApplicationPause.Add(this, [this](bool) { Note("high"); });
         CoreEvents::lowPriorityOnApplicationPause.Add(this, [this](bool) { Note("low"); });
@@ -78,14 +107,15 @@ protected:
         const ssize_t size = read(m_watch, events, sizeof events);
         for (ssize_t offset = 0; offset < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + offset);
-            const std::string file = event->name;
-            if ((file == "preferences.json" || file == "tarvo_cache.dat.gz1") && s_order.back() != file)
-                s_order.push_back(file);
+            const auto step = STEPS.find(event->name);
+            if (step != STEPS.end() && (s_order.empty() || s_order.back() != step->second))
+                s_order.push_back(step->second);
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
-        s_order.push_back(Notifications::Scheduled().empty() ? what : what + ", reminders set");
+        s_order.push_back(what);
     }
 
+    size_t m_journalChecked = 0;
     int m_watch = inotify_init1(IN_NONBLOCK);
 };
 
@@ -94,36 +124,61 @@ TEST_F(BootstrapTest, BuildsTheModulesInOrderAndThenTheGame) {
         +[] { s_order.push_back("loudspeaker after " + RegisteredGroups()); });
     BootWithProbes();
 
-    const std::string all = "core server localisation settings analytics audio haptics ";
+    const std::string all =
+        "core server localisation settings analytics consent ads promotion market rating audio haptics ";
     EXPECT_THAT(s_order,
                 ElementsAre("loudspeaker after ", "Second after " + all, "First after " + all, "game", "game"));
 
     // The modules between show their order by when they first speak to an outside service.
-    const std::string journal = Files::Read(options.dataDirectory / "cache/stand-ins.log").value();
-    size_t last = 0;
-    for (const char* call :
-         {"Broadcast: Start", "GetLanguageCode", "Notifications: CancelAll", "Attribution", "Permissions: Request"}) {
-        const size_t position = journal.find(call);
-        EXPECT_TRUE(position != std::string::npos && position > last) << call << " in\n" << journal;
-        last = position;
-    }
+    ExpectCallsInOrder({"Broadcast: Start", "GetLanguageCode", "Notifications: CancelAll", "Attribution",
+                        "AdvertisingId: Request", "Mediation: Initialise", "Mediation: LoadInterstitial",
+                        "Permissions: Request"});
 }
 
 TEST_F(BootstrapTest, PassesOnPauseResumeAndQuitInOrder) {
     BootWithProbes();
     WatchLifeCycle();
+    SkipTime(2000);
     Pause();
-    EXPECT_THAT(std::exchange(s_order, {}),
-                ElementsAre("game", "game", "high", "preferences.json", "tarvo_cache.dat.gz1", "low, reminders set"));
+    EXPECT_THAT(std::exchange(s_order, {}), ElementsAre("game", "game", "high", "named events", "save", "services",
+                                                        "object cache", "services", "low"));
+    ExpectCallsInOrder({"Mediation: SetPaused(true)", "Notifications: Schedule"});
+    // The statistics came before the flush of named events, and the flush of records before the save.
+    EXPECT_THAT(Files::Read(options.dataDirectory / "cached_analytics_0").value(), HasSubstr("session_length"));
+    EXPECT_TRUE(SavedBucket("BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE").Contains("item_count"));
+
     Resume();
-    EXPECT_THAT(std::exchange(s_order, {}), ElementsAre("game", "game", "high, reminders set", "low"));
+    // The first to call a service is the component that wakes the social one, which hears before the root does.
+    EXPECT_THAT(std::exchange(s_order, {}), ElementsAre("game", "game", "services", "high", "services", "low"));
+    ExpectCallsInOrder({"Mediation: SetPaused(false)", "AdvertisingId: Request", "Notifications: CancelAll"});
 
     Pause();
     s_order.clear();
-    CoreEvents::highPriorityOnApplicationQuit.Add(+[] { Nuvora::RecordNewPlay(); });
+    CoreEvents::highPriorityOnApplicationQuit.Add(+[] {
+        Nuvora::RecordNewPlay();
+        Nuvora::SendEvent("last_words");
+    });
     Quit();
-    EXPECT_THAT(s_order, ElementsAre("high quit, reminders set", "preferences.json", "low quit, reminders set"));
+    EXPECT_THAT(s_order, ElementsAre("high quit", "save", "named events", "low quit"));
     EXPECT_EQ(SavedBucket("BUCKET_USE_STATS").Get("total_number_of_plays"), Json(1));
+}
+
+TEST_F(BootstrapTest, RecordsLoggedDuringAPauseOrTheQuitLeaveAsOneBatch) {
+    Configure({{"analyticsUrl", "https://127.0.0.1/batch"}});
+    Boot();
+    const auto logMoreThanABatch = [] {
+        for (int i = 0; i < 25; ++i)
+            Darivezu::Analytics()->AddEvent(NuAnalytics::GameItemSchema("key", i, "test"));
+    };
+    CoreEvents::highPriorityOnApplicationPause.Add(this, [=](bool) { logMoreThanABatch(); });
+    CoreEvents::highPriorityOnApplicationQuit.Add(this, logMoreThanABatch);
+    const auto& queue = Darivezu::Server()->GetServer().GetRequestQueue();
+    const size_t before = queue.size();
+
+    Pause();
+    EXPECT_EQ(queue.size(), before + 1);
+    Quit();
+    EXPECT_EQ(queue.size(), before + 2);
 }
 
 TEST_F(BootstrapTest, ASecondRootRemovesItself) {

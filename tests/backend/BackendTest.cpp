@@ -32,13 +32,11 @@ public:
         const JsonTable payload = {{"auth_player_id", player.id},
                                    {"request_data", data},
                                    {"request_data_hash", NuCore::Utils::Crypto::GetHMAC(player.key, data)}};
-        if (method != "GET") {
+        if (method != "GET")
             return Send(method, path, Json(payload).Dump());
-        }
         std::string address = path + "?";
-        for (const auto& [name, value] : payload) {
+        for (const auto& [name, value] : payload)
             address += name + "=" + Url::Escape(value.AsString()) + "&";
-        }
         return Send(method, address);
     }
 

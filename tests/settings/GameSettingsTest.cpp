@@ -22,19 +22,16 @@ GameSettings Parse(const std::string& text) {
 
 /// Every value that was authored must come out of the record again; a misspelt key would be dropped in silence.
 void ExpectKept(const Json& authored, const Json& parsed, const std::string& path) {
-    if (authored.IsTable()) {
-        for (const auto& [key, value] : authored.AsTable()) {
+    if (authored.IsTable())
+        for (const auto& [key, value] : authored.AsTable())
             ExpectKept(value, parsed[key], path + "." + key);
-        }
-    } else if (authored.IsList() && parsed.IsList()) {
-        for (size_t i = 0; i < authored.AsList().size(); ++i) {
+    else if (authored.IsList() && parsed.IsList())
+        for (size_t i = 0; i < authored.AsList().size(); ++i)
             ExpectKept(authored.AsList()[i], parsed.AsList().at(i), path);
-        }
-    } else if (authored.IsNumber() && parsed.IsNumber()) {
+    else if (authored.IsNumber() && parsed.IsNumber())
         EXPECT_FLOAT_EQ(authored.AsFloat(), parsed.AsFloat()) << path;
-    } else {
+    else
         EXPECT_EQ(authored, parsed) << path;
-    }
 }
 
 } // namespace

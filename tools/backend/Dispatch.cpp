@@ -31,9 +31,8 @@ std::string AsSigned(std::string utf8) {
 std::string VerifiedPlayer(const Site& site, const Document& payload) {
     std::string playerId = payload.value("auth_player_id", "");
     const auto key = site.CreationKey(playerId);
-    if (!key || !IsSignedWith(*key, AsSigned(payload.at("request_data")), payload.value("request_data_hash", ""))) {
+    if (!key || !IsSignedWith(*key, AsSigned(payload.at("request_data")), payload.value("request_data_hash", "")))
         throw Refusal(401, "Wrong signature");
-    }
     return playerId;
 }
 
@@ -42,9 +41,8 @@ Document RunRoute(Site& site, const Request& request) {
     const Route& route = FindRoute(request, call.object);
     if (route.access != Access::RAW) {
         call.payload = request.method == "GET" ? Document(request.query) : Document::parse(request.body);
-        if (route.access == Access::SIGNED) {
+        if (route.access == Access::SIGNED)
             call.playerId = VerifiedPlayer(site, call.payload);
-        }
         call.args = Document::parse(call.payload.at("request_data").get<std::string>()).at("args");
     }
     return route.handler(call);

@@ -9,9 +9,8 @@ namespace {
 
 void Write(const std::filesystem::path& file, const std::string& text, std::ios::openmode mode) {
     std::ofstream stream(file, std::ios::binary | mode);
-    if (!(stream << text << std::flush)) {
+    if (!(stream << text << std::flush))
         throw std::runtime_error("cannot write " + file.string());
-    }
 }
 
 } // namespace
@@ -28,9 +27,8 @@ std::string ToText(const Document& document) {
 Document ReadDocument(const std::filesystem::path& file) {
     std::ifstream stream(file);
     Document document = Document::parse(stream, nullptr, false);
-    if (document.is_discarded()) {
+    if (document.is_discarded())
         throw std::runtime_error("cannot read JSON from " + file.string());
-    }
     return document;
 }
 

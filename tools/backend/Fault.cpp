@@ -15,16 +15,13 @@ std::optional<Fault> Fault::Take(const std::filesystem::path& folder, const std:
     for (const std::filesystem::path& file : files) {
         // Whoever asked for a fault may be writing or withdrawing it right now.
         const Document wish = Document::parse(std::ifstream(file), nullptr, false);
-        if (!wish.is_object()) {
+        if (!wish.is_object())
             continue;
-        }
-        if (const std::string wanted = wish.value("path", ""); !wanted.empty() && wanted != path) {
+        if (const std::string wanted = wish.value("path", ""); !wanted.empty() && wanted != path)
             continue;
-        }
         Fault fault{KINDS.at(wish.value("kind", "answer")), wish.value("status", 200), wish.value("body", ""), file};
-        if (fault.kind != Kind::STALL && !wish.value("repeat", false)) {
+        if (fault.kind != Kind::STALL && !wish.value("repeat", false))
             std::filesystem::remove(file, absent);
-        }
         return fault;
     }
     return std::nullopt;

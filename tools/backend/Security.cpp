@@ -22,9 +22,8 @@ template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void Check(bool succeeded) {
-    if (!succeeded) {
+    if (!succeeded)
         throw std::runtime_error("a cryptographic operation failed");
-    }
 }
 
 const unsigned char* Bytes(const std::string& text) {
@@ -75,9 +74,8 @@ bool IsSignedWith(const std::string& key, const std::string& text, const std::st
 }
 
 void EnsureCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
-    if (exists(certificateFile) && exists(keyFile)) {
+    if (exists(certificateFile) && exists(keyFile))
         return;
-    }
     const Owned<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
     Check(key != nullptr);
     const Owned<X509> certificate = MakeCertificate(key.get());

@@ -18,21 +18,18 @@ Site::Site(std::filesystem::path directory, std::filesystem::path assets)
 
 Document Site::Asset(const std::string& path) const {
     Document asset = ReadDocument(m_assets / (path + ".json"));
-    if (const auto patch = m_directory / "overrides" / (path + ".json"); exists(patch)) {
+    if (const auto patch = m_directory / "overrides" / (path + ".json"); exists(patch))
         asset.merge_patch(ReadDocument(patch));
-    }
     return asset;
 }
 
 Document Site::AssetAnswer(const std::string& path) {
     Document answer = Asset(path);
     for (const char* group : {"hits", "helper_objects"}) {
-        if (!answer.contains(group)) {
+        if (!answer.contains(group))
             continue;
-        }
-        for (const auto& record : answer[group].items()) {
+        for (const auto& record : answer[group].items())
             record.value() = m_store.Save(path, record.key(), record.value());
-        }
     }
     return answer;
 }
@@ -54,9 +51,8 @@ std::string Site::IssueCreationKey(const std::string& playerId) {
 
 std::optional<std::string> Site::CreationKey(const std::string& playerId) const {
     const auto record = m_store.Find(CREATION_KEY_KIND, playerId);
-    if (!record) {
+    if (!record)
         return std::nullopt;
-    }
     return record->at("key").get<std::string>();
 }
 

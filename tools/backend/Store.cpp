@@ -11,9 +11,8 @@ Store::Store(const std::filesystem::path& file) : m_database(nullptr, sqlite3_cl
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.c_str(), &database);
     m_database.reset(database);
-    if (result != SQLITE_OK) {
+    if (result != SQLITE_OK)
         throw std::runtime_error("cannot open " + file.string());
-    }
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
     Run("CREATE TABLE IF NOT EXISTS records (kind TEXT, id TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, id))");
@@ -21,9 +20,8 @@ Store::Store(const std::filesystem::path& file) : m_database(nullptr, sqlite3_cl
 
 std::optional<Document> Store::Find(const std::string& kind, const std::string& id) const {
     const auto body = Run("SELECT body FROM records WHERE kind = ? AND id = ?", {kind, id});
-    if (!body) {
+    if (!body)
         return std::nullopt;
-    }
     return std::make_optional(Document::parse(*body));
 }
 
@@ -32,9 +30,8 @@ Document Store::Save(const std::string& kind, const std::string& id, Document re
     if (const auto stored = Find(kind, id)) {
         record["created_on"] = stored->at("created_on");
         record["updated_on"] = stored->at("updated_on");
-        if (record == *stored) {
+        if (record == *stored)
             return record;
-        }
         record["updated_on"] = std::max(now, stored->at("updated_on").get<int64_t>() + 1);
     } else {
         record["created_on"] = now;
@@ -67,15 +64,12 @@ std::optional<std::string> Store::Run(const char* sql, std::initializer_list<std
                 sqlite3_bind_text(prepared, ++position, argument.data(), static_cast<int>(argument.size()), nullptr);
         }
     }
-    if (result == SQLITE_OK) {
+    if (result == SQLITE_OK)
         result = sqlite3_step(prepared);
-    }
-    if (result == SQLITE_ROW) {
+    if (result == SQLITE_ROW)
         return reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
-    }
-    if (result != SQLITE_DONE) {
+    if (result != SQLITE_DONE)
         throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(m_database.get()));
-    }
     return std::nullopt;
 }
 

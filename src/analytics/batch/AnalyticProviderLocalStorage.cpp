@@ -27,13 +27,11 @@ std::vector<JsonTable> AnalyticProviderLocalStorage::GetAllEventsFromStorage(boo
     for (int index = 0; index < m_numPages; ++index) {
         const Json event =
             JsonSerializer::JsonDecode(Darivezu::Core()->GetString(Bucket::ITEM_JSON, "", std::to_string(index)));
-        if (event.IsTable() && !event.AsTable().IsEmpty()) {
+        if (event.IsTable() && !event.AsTable().IsEmpty())
             events.push_back(event.AsTable());
-        }
     }
-    if (clear) {
+    if (clear)
         SetNumPages(0);
-    }
     return events;
 }
 

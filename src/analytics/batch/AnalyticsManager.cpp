@@ -23,13 +23,13 @@ namespace {
 /// The longest pause that a session outlives.
 constexpr int64_t SESSION_GRACE_MS = 2 * TimeUtils::MINUTE;
 
-std::string s_sessionId;
-int64_t s_previousSessionStartTime = 0;
-int64_t s_previousSessionEndTime = 0;
+std::string SESSION_ID;
+int64_t PREVIOUS_SESSION_START_TIME = 0;
+int64_t PREVIOUS_SESSION_END_TIME = 0;
 
 bool SessionGoesOn(int64_t now) {
-    const bool ended = s_previousSessionEndTime != 0 && s_previousSessionEndTime >= s_previousSessionStartTime;
-    return !s_sessionId.empty() && ended && now - s_previousSessionEndTime <= SESSION_GRACE_MS;
+    const bool ended = PREVIOUS_SESSION_END_TIME != 0 && PREVIOUS_SESSION_END_TIME >= PREVIOUS_SESSION_START_TIME;
+    return !SESSION_ID.empty() && ended && now - PREVIOUS_SESSION_END_TIME <= SESSION_GRACE_MS;
 }
 
 } // namespace
@@ -37,9 +37,8 @@ bool SessionGoesOn(int64_t now) {
 void AnalyticsManager::Initialize(const std::string&) {
     TryGenerateNewSessionID(false);
     const auto settings = Darivezu::GameSettings()->GetGameSettings();
-    if (settings && settings->firehoseSettings && settings->firehoseSettings->enabled) {
+    if (settings && settings->firehoseSettings && settings->firehoseSettings->enabled)
         RegisterProvider(std::make_unique<FirehoseProvider>());
-    }
     TrySendPlayerInstallEvent();
 }
 
@@ -49,21 +48,19 @@ void AnalyticsManager::RegisterProvider(std::unique_ptr<BaseProvider> provider) 
 
 void AnalyticsManager::TryGenerateNewSessionID(bool fromPauseEvent) {
     const int64_t now = TimeUtils::GetEpochTimeMills();
-    if (!SessionGoesOn(now)) {
-        s_sessionId = Encryption::CalculateMD5Hash(VendorID::Get() + std::to_string(now));
-    }
-    s_previousSessionStartTime = now;
-    if (!fromPauseEvent) {
-        s_previousSessionEndTime = now;
-    }
+    if (!SessionGoesOn(now))
+        SESSION_ID = Encryption::CalculateMD5Hash(VendorID::Get() + std::to_string(now));
+    PREVIOUS_SESSION_START_TIME = now;
+    if (!fromPauseEvent)
+        PREVIOUS_SESSION_END_TIME = now;
 }
 
 void AnalyticsManager::HandleSessionIDEnd() {
-    s_previousSessionEndTime = TimeUtils::GetEpochTimeMills();
+    PREVIOUS_SESSION_END_TIME = TimeUtils::GetEpochTimeMills();
 }
 
 const std::string& AnalyticsManager::GetGameSessionID() {
-    return s_sessionId;
+    return SESSION_ID;
 }
 
 void AnalyticsManager::LogEvent(BaseSchema& schema) {
@@ -83,12 +80,10 @@ int AnalyticsManager::AddOpenEventWithKey(std::shared_ptr<OpenSchema> schema) {
 }
 
 void AnalyticsManager::CloseAnyOpenEvents() {
-    for (const auto& [type, record] : std::exchange(m_openSchemas, {})) {
+    for (const auto& [type, record] : std::exchange(m_openSchemas, {}))
         LogEvent(*record);
-    }
-    for (const auto& [key, record] : std::exchange(m_openKeySchemas, {})) {
+    for (const auto& [key, record] : std::exchange(m_openKeySchemas, {}))
         LogEvent(*record);
-    }
 }
 
 void AnalyticsManager::FlushSession() {
@@ -112,9 +107,8 @@ void AnalyticsManager::DoOnApplicationPause(bool paused) {
 }
 
 void AnalyticsManager::TrySendPlayerInstallEvent() {
-    if (Darivezu::Core()->GetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, false)) {
+    if (Darivezu::Core()->GetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, false))
         return;
-    }
     PlayerInstallSchema record;
     LogEvent(record);
     Darivezu::Core()->SetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, true);

@@ -67,37 +67,31 @@ void FirehoseProvider::LogEventInternal(BaseSchema& schema) {
 }
 
 void FirehoseProvider::TryFlushCacheOnNewEvents() {
-    if (m_suspendHasBegun) {
+    if (m_suspendHasBegun)
         return;
-    }
     const auto settings = CurrentSettings();
-    if (!settings || std::ssize(m_eventCache) >= settings->countToSend) {
+    if (!settings || std::ssize(m_eventCache) >= settings->countToSend)
         FlushCache();
-    }
 }
 
 void FirehoseProvider::FlushCache() {
     std::vector<JsonTable> events = std::exchange(m_eventCache, {});
-    if (!events.empty() && ShouldSendEvents()) {
+    if (!events.empty() && ShouldSendEvents())
         SendEventsToHTTP(std::move(events));
-    }
 }
 
 void FirehoseProvider::SendEventsToHTTP(std::vector<JsonTable> events) {
-    for (JsonTable& stored : m_localStorage.GetAllEventsFromStorage(true)) {
+    for (JsonTable& stored : m_localStorage.GetAllEventsFromStorage(true))
         events.push_back(std::move(stored));
-    }
     // The collection service wants the objects back to back, with nothing between them.
     std::string body;
     for (JsonTable& event : events) {
-        if (const Json& player = event.Get(Key::GamePlayerID.Name()); !player.IsString() || player.AsString().empty()) {
+        if (const Json& player = event.Get(Key::GamePlayerID.Name()); !player.IsString() || player.AsString().empty())
             event.Set(Key::GamePlayerID.Name(), Darivezu::Server()->GetPlayerID());
-        }
         body += JsonSerializer::JsonEncode(std::move(event)).value_or("");
     }
-    if (const std::string endpoint = GetAPIEndPoint(); !endpoint.empty()) {
+    if (const std::string endpoint = GetAPIEndPoint(); !endpoint.empty())
         AddEventToServer(endpoint, std::move(body));
-    }
 }
 
 } // namespace NuAnalytics

@@ -29,17 +29,15 @@ void AnalyticLocalStorage::Init() {
 
 void AnalyticLocalStorage::SaveEvents(const JsonList& records) {
     const auto text = JsonSerializer::JsonEncode(records);
-    if (text && Files::Write(PagePath(m_numPages), *text)) {
+    if (text && Files::Write(PagePath(m_numPages), *text))
         SetNumPages(m_numPages + 1);
-    }
 }
 
 void AnalyticLocalStorage::GotUserID() {
     for (int page = 0; page < m_numPages; ++page) {
         const Json records = JsonSerializer::JsonDecode(Files::Read(PagePath(page)).value_or(""));
-        if (records.IsList()) {
+        if (records.IsList())
             ServerAnalytics::Send(ServerAnalytics::AnalyticsOptions(records.AsList(), false), nullptr, nullptr);
-        }
         Files::Remove(PagePath(page));
     }
     SetNumPages(0);

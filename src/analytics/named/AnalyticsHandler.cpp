@@ -27,22 +27,19 @@ std::shared_ptr<AnalyticsSamplingSettings> CurrentSampling() {
 }
 
 void ApplyList(const AnalyticsSamplingSettings::List& list, Provider& provider) {
-    if (list.events.empty() || !AnalyticsHandler::DoesListContainsProvider(list.providers, provider.GetName())) {
+    if (list.events.empty() || !AnalyticsHandler::DoesListContainsProvider(list.providers, provider.GetName()))
         return;
-    }
-    if (list.isWhiteList) {
+    if (list.isWhiteList)
         provider.SetWhiteList(list.events);
-    } else {
+    else
         provider.SetBlackList(list.events);
-    }
 }
 
 JsonTable BuildTable(const std::vector<AnalyticsHandler::Param>& params) {
     JsonTable table;
     for (const AnalyticsHandler::Param& param : params) {
-        if (param.name.empty() || table.Contains(param.name)) {
+        if (param.name.empty() || table.Contains(param.name))
             throw std::invalid_argument(fmt::format("The parameter name '{}' is empty or repeated.", param.name));
-        }
         table.Set(param.name, AnalyticsHandler::Filter(param.value));
     }
     return table;
@@ -88,9 +85,8 @@ void AnalyticsHandler::FlushSession() {
 }
 
 void AnalyticsHandler::DoOnApplicationPause(bool paused) {
-    if (paused) {
+    if (paused)
         FlushSession();
-    }
 }
 
 void AnalyticsHandler::GameSettingsReceived() {
@@ -103,30 +99,25 @@ void AnalyticsHandler::SetSampling() {
     const auto sampling = CurrentSampling();
     ForEachProvider(m_providersList, [&](Provider& provider) {
         provider.ClearLists();
-        if (sampling) {
-            for (const auto& list : sampling->samplingLists) {
+        if (sampling)
+            for (const auto& list : sampling->samplingLists)
                 ApplyList(*list, provider);
-            }
-        }
     });
 }
 
 void AnalyticsHandler::SetTarvoMandatoryEvents(TarvoProvider& provider, bool recordEvents) {
     provider.SetRecordAnalytics(recordEvents);
     Preferences::SetInt(PREF_RECORDANALYTICS, recordEvents ? 1 : 0);
-    if (recordEvents) {
+    if (recordEvents)
         return;
-    }
-    if (const auto sampling = CurrentSampling()) {
+    if (const auto sampling = CurrentSampling())
         provider.SetMandatoryList(sampling->tarvoMandatoryEvents);
-    }
 }
 
 void AnalyticsHandler::SetPlayerRecordTarvoAnalytics(bool record) {
     ForEachProvider(m_providersList, [&](Provider& provider) {
-        if (auto* tarvo = dynamic_cast<TarvoProvider*>(&provider)) {
+        if (auto* tarvo = dynamic_cast<TarvoProvider*>(&provider))
             SetTarvoMandatoryEvents(*tarvo, record);
-        }
     });
 }
 
@@ -154,9 +145,8 @@ void AnalyticsHandler::SendEvent(const std::string& eventName, const std::vector
 
 template <class Visit>
 void AnalyticsHandler::FanOutWhenEnabled(Visit visit) {
-    if (m_enabled) {
+    if (m_enabled)
         ForEachProvider(m_providersList, visit);
-    }
 }
 
 void AnalyticsHandler::LogEvent(const std::string& eventName, const Json& parameters) {
@@ -186,9 +176,8 @@ void AnalyticsHandler::StopTimedEvent(const std::string& eventName, const Json&)
 }
 
 Json AnalyticsHandler::Filter(const Json& value) {
-    if (!value.IsString()) {
+    if (!value.IsString())
         return value;
-    }
     std::string text = value.AsString();
     std::ranges::replace_if(
         text, [](char c) { return c == '/' || c == '-' || c == ' '; }, '_');

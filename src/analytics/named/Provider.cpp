@@ -22,33 +22,28 @@ bool Provider::CanSendEvent(const std::string& eventName) const {
 }
 
 void Provider::LogEvent(const std::string& eventName, const Json& parameters) {
-    if (CanSendEvent(eventName)) {
+    if (CanSendEvent(eventName))
         LogEventInternal(eventName, parameters);
-    }
 }
 
 void Provider::LogAdEvent(const std::string& eventName) {
-    if (CanSendEvent(eventName)) {
+    if (CanSendEvent(eventName))
         LogAdEventInternal(eventName);
-    }
 }
 
 void Provider::LogErrorEvent(const std::string& eventName, const std::string& errorDescription) {
-    if (CanSendEvent(eventName)) {
+    if (CanSendEvent(eventName))
         LogErrorEventInternal(eventName, errorDescription);
-    }
 }
 
 void Provider::StartTimedEvent(const std::string& eventName, const Json& parameters) {
-    if (CanSendEvent(eventName)) {
+    if (CanSendEvent(eventName))
         StartTimedEventInternal(eventName, parameters);
-    }
 }
 
 void Provider::StopTimedEvent(const std::string& eventName) {
-    if (CanSendEvent(eventName)) {
+    if (CanSendEvent(eventName))
         StopTimedEventInternal(eventName);
-    }
 }
 
 } // namespace NuAnalytics

@@ -42,9 +42,8 @@ void ProgressionSdkProvider::LogAdEventInternal(const std::string&) {
 
 SocialSdkProvider::SocialSdkProvider() : Provider(NAME) {
     SocialSdk::Initialise([] {
-        if (SocialSdk::IsInitialised()) {
+        if (SocialSdk::IsInitialised())
             SocialSdk::ActivateApp();
-        }
     });
 }
 
@@ -53,9 +52,8 @@ void SocialSdkProvider::LogAdEventInternal(const std::string& eventName) {
 }
 
 void SocialSdkProvider::LogEventInternal(const std::string& eventName, const Json& parameters) {
-    if (!SocialSdk::IsInitialised()) {
+    if (!SocialSdk::IsInitialised())
         return;
-    }
     try {
         SocialSdk::LogAppEvent(eventName, parameters.IsNull() ? JsonTable() : parameters.AsTable());
     } catch (const std::exception&) {

@@ -21,9 +21,8 @@ bool TarvoProvider::IsEventOnTarvoMandatoryList(const std::string& eventName) co
 }
 
 void TarvoProvider::LogEventInternal(const std::string& eventName, const Json& parameters) {
-    if (m_logEvents || IsEventOnTarvoMandatoryList(eventName)) {
+    if (m_logEvents || IsEventOnTarvoMandatoryList(eventName))
         CacheEvent(eventName, parameters);
-    }
 }
 
 JsonTable TarvoProvider::CreateEvent(const std::string& eventName, const Json& parameters) {
@@ -39,21 +38,18 @@ JsonTable TarvoProvider::CreateEvent(const std::string& eventName, const Json& p
 
 void TarvoProvider::CacheEvent(const std::string& eventName, const Json& parameters) {
     m_eventCache.emplace_back(CreateEvent(eventName, parameters));
-    if (m_eventCache.size() >= MAX_CACHE_ENTRY_COUNT) {
+    if (m_eventCache.size() >= MAX_CACHE_ENTRY_COUNT)
         FlushCache();
-    }
 }
 
 void TarvoProvider::FlushCache() {
-    if (m_eventCache.empty()) {
+    if (m_eventCache.empty())
         return;
-    }
     JsonList batch = std::exchange(m_eventCache, {});
-    if (m_userId.empty()) {
+    if (m_userId.empty())
         m_localStorage.SaveEvents(batch);
-    } else {
+    else
         ServerAnalytics::Send(ServerAnalytics::AnalyticsOptions(std::move(batch), false), nullptr, nullptr);
-    }
 }
 
 } // namespace NuAnalytics

@@ -26,15 +26,13 @@ AdImpressionSchema::AdImpressionSchema(std::string eventName, const AdImpression
     SetOptionalText(Key::AppAdUnitFormat, impression.adUnitFormat);
     SetOptionalText(Key::AppAdImpressionID, impression.impressionID);
     SetOptionalText(Key::AppAdCurrency, impression.currency);
-    if (impression.publisherRevenue) {
+    if (impression.publisherRevenue)
         SetDictValue(Key::AppAdPublisherRevenue, *impression.publisherRevenue);
-    }
     SetOptionalText(Key::AppAdGroupID, impression.adGroupID);
     SetOptionalText(Key::AppAdGroupType, impression.adGroupType);
     SetOptionalText(Key::AppAdGroupName, impression.adGroupName);
-    if (impression.adGroupPriority) {
+    if (impression.adGroupPriority)
         SetDictValue(Key::AppAdGroupPriority, *impression.adGroupPriority);
-    }
     SetOptionalText(Key::AppAdCountry, impression.country);
     SetOptionalText(Key::AppAdPrecision, impression.precision);
     SetOptionalText(Key::AppAdNetworkName, impression.networkName);

@@ -40,7 +40,7 @@ class RewardAdOfferedSchema : public OpenSchema {
 public:
     RewardAdOfferedSchema() : OpenSchema("ad_reward_offered") {}
 
-    int OfferedCount() const { return GetDictInt(Key::AppAdValue); }
+    int OfferedCount() const { return GetDictValue<int>(Key::AppAdValue); }
     void SetOfferedCount(int count) { SetDictValue(Key::AppAdValue, count); }
 
 protected:

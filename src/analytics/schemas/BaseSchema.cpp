@@ -55,38 +55,24 @@ std::string BaseSchema::GetDataDictionaryAsJson() {
 }
 
 void BaseSchema::SetDictValue(const Key::BaseParameterType& key, Json value) {
-    if (value.GetKind() == key.Type()) {
+    if (value.GetKind() == key.Type())
         m_dataDict.Set(key.Name(), std::move(value));
-    }
 }
 
 void BaseSchema::SetOptionalText(const Key::BaseParameterType& key, const std::string& text) {
-    if (!text.empty()) {
+    if (!text.empty())
         SetDictValue(key, text);
-    }
-}
-
-int BaseSchema::GetDictInt(const Key::BaseParameterType& key) const {
-    const Json& value = m_dataDict.Get(key.Name());
-    return value.GetKind() == Json::Kind::Int ? value.AsInt() : 0;
-}
-
-std::string BaseSchema::GetDictText(const Key::BaseParameterType& key) const {
-    const Json& value = m_dataDict.Get(key.Name());
-    return value.IsString() ? value.AsString() : "";
 }
 
 void OpenSchema::ApplySpecialParams() {
     BaseSchema::ApplySpecialParams();
-    if (const auto joined = s_jointKeys.find(GetUniqueKeyForJoin()); RequiresJoinKey() && joined != s_jointKeys.end()) {
+    if (const auto joined = s_jointKeys.find(GetUniqueKeyForJoin()); RequiresJoinKey() && joined != s_jointKeys.end())
         SetDictValue(Key::EventJointID, joined->second);
-    }
 }
 
 void OpenSchema::SetAsNewInstance() {
-    if (const std::string joinKey = GetUniqueKeyForJoin(); !joinKey.empty()) {
+    if (const std::string joinKey = GetUniqueKeyForJoin(); !joinKey.empty())
         s_jointKeys[joinKey] = NewGuid();
-    }
 }
 
 } // namespace NuAnalytics

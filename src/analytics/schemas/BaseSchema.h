@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/schemas/AnalyticParameterTypes.h"
+#include "platform/storage/JsonAs.h"
 
 #include <map>
 
@@ -31,9 +32,12 @@ protected:
     void SetDictValue(const Key::BaseParameterType& key, Json value);
     /// Stores the text unless it is empty.
     void SetOptionalText(const Key::BaseParameterType& key, const std::string& text);
-    /// The stored number or text; 0 or empty when there is none of that kind.
-    int GetDictInt(const Key::BaseParameterType& key) const;
-    std::string GetDictText(const Key::BaseParameterType& key) const;
+    /// The stored value; `V`'s default when there is none of that kind.
+    template <class V>
+    V GetDictValue(const Key::BaseParameterType& key) const {
+        const Json& value = m_dataDict.Get(key.Name());
+        return value.GetKind() == Json(V{}).GetKind() ? JsonAs<V>(value) : V{};
+    }
 
 private:
     std::string m_eventName;

@@ -41,8 +41,8 @@ public:
     void SetGameStageProgression(float value) { SetDictValue(Key::GameStageProgression, value); }
     void SetGameStageRewardUsed(bool value) { SetDictValue(Key::GameStageRewardUsed, value); }
 
-    int GameStageEnvObjectDamage() const { return GetDictInt(Key::GameStageEnvObjectDamage); }
-    int GameStageEnvObjectHealth() const { return GetDictInt(Key::GameStageEnvObjectHealth); }
+    int GameStageEnvObjectDamage() const { return GetDictValue<int>(Key::GameStageEnvObjectDamage); }
+    int GameStageEnvObjectHealth() const { return GetDictValue<int>(Key::GameStageEnvObjectHealth); }
 
 protected:
     std::string GetUniqueKeyForJoin() const override { return "GameOverStatsSchema"; }

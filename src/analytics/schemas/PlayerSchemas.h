@@ -59,11 +59,11 @@ public:
     void SetPopupType(const std::string& popupType) { SetDictValue(Key::AppActionType, popupType); }
     /// How the pop-up was left.
     void SetCloseType(const std::string& closeType) { SetDictValue(Key::AppActionContext, closeType); }
-    bool HasSetCloseType() const { return !GetDictText(Key::AppActionContext).empty(); }
+    bool HasSetCloseType() const { return !GetDictValue<std::string>(Key::AppActionContext).empty(); }
     void SetValue(int value) { SetDictValue(Key::AppActionValue, value); }
 
 protected:
-    std::string GetUniqueKeyForJoin() const override { return GetDictText(Key::AppActionType); }
+    std::string GetUniqueKeyForJoin() const override { return GetDictValue<std::string>(Key::AppActionType); }
 };
 
 /// The app came to the front or left it.

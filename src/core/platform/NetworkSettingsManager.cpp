@@ -16,7 +16,8 @@ namespace {
 bool IsConnectionForced() {
     if (!Darivezu::GameSettings())
         return false;
-    const auto rule = NuGameSettings::GameSettingsExtensions::GetForceConnectionSettings(*Darivezu::GameSettings()->GetGameSettings());
+    const auto rule = NuGameSettings::GameSettingsExtensions::GetForceConnectionSettings(
+        *Darivezu::GameSettings()->GetGameSettings());
     const Stats::UseStatsManager& stats = *Darivezu::Core()->GetUseStats();
     return rule && rule->enabled && stats.GetTotalNumberOfPlays() >= rule->showAfterXGames &&
            stats.GetNumberOfBoots() >= rule->showAfterXBoots && stats.GetNumberOfSessions() >= rule->showAfterXSessions;

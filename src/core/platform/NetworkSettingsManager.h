@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/CoreUI.h"
 #include "core/platform/NetworkSettings.h"
+#include "core/ui/CoreUI.h"
 
 #include <functional>
 

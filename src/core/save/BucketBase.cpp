@@ -26,10 +26,9 @@ BucketBase::BucketBase(std::string bucketKey, std::vector<std::string> itemKeys)
     : m_bucketKey(std::move(bucketKey)), m_itemKeys(std::move(itemKeys)) {}
 
 void BucketBase::AddKeys(KeyBucketDict& keyBucketDict) {
-    for (const std::string& key : m_itemKeys) {
+    for (const std::string& key : m_itemKeys)
         if (!keyBucketDict.emplace(key, this).second)
             throw std::logic_error(fmt::format("The save key \"{}\" is registered twice", key));
-    }
 }
 
 bool BucketBase::CompareKeysGreater(const JsonTable& serverData, const std::string& param, const std::string& append) {
@@ -105,10 +104,9 @@ void BucketBase::HandleServerData(const JsonTable& data) {
     const auto items = BuildDecompressedData(data);
     if (!items)
         return;
-    for (const auto& [key, value] : *items) {
+    for (const auto& [key, value] : *items)
         if (!m_data.Contains(key) && !m_keysToIgnoreOnServerLoad.contains(key))
             SetValue(key, value);
-    }
     HandleBucketServerData(*items);
 }
 

@@ -74,10 +74,9 @@ void SaveDataManager::RemoveAnyOldKeys() {
 }
 
 std::string SaveDataManager::CutLegacyKey(const std::string& fullKey) const {
-    for (const auto& bucket : m_buckets) {
+    for (const auto& bucket : m_buckets)
         if (std::string key = bucket->CutLegacyKey(fullKey); !key.empty())
             return key;
-    }
     return fullKey;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonAs.h"
 
 #include <map>
 #include <string>
@@ -20,20 +20,6 @@ Json ElementToJson(const T& element) {
 }
 
 template <typename T>
-T ElementFromJson(const Json& json) {
-    if constexpr (std::is_same_v<T, Json>)
-        return json;
-    else if constexpr (std::is_same_v<T, std::string>)
-        return json.AsString();
-    else if constexpr (std::is_same_v<T, bool>)
-        return json.AsBool();
-    else if constexpr (std::is_floating_point_v<T>)
-        return static_cast<T>(json.AsDouble());
-    else
-        return static_cast<T>(json.AsLong());
-}
-
-template <typename T>
 struct ListSaveHolder {
     static std::string Write(const std::vector<T>& list) {
         JsonList savedList;
@@ -47,7 +33,7 @@ struct ListSaveHolder {
         const Json record = Json::Parse(text);
         std::vector<T> list;
         for (const Json& element : record["savedList"].AsList())
-            list.push_back(ElementFromJson<T>(element));
+            list.push_back(JsonAs<T>(element));
         return list;
     }
 };
@@ -70,10 +56,9 @@ struct TemplateDictionary {
         const Json record = Json::Parse(text);
         const JsonList& keys = record["key"].AsList();
         const JsonList& values = record["value"].AsList();
-        for (size_t index = 0; index < keys.size() && index < values.size(); ++index) {
-            if (!dictionary.emplace(ElementFromJson<K>(keys[index]), ElementFromJson<V>(values[index])).second)
+        for (size_t index = 0; index < keys.size() && index < values.size(); ++index)
+            if (!dictionary.emplace(JsonAs<K>(keys[index]), JsonAs<V>(values[index])).second)
                 return;
-        }
     }
 };
 

@@ -38,6 +38,8 @@ void PopUpSettings::Describe(Fields<PopUpSettings>& fields) {
         .Add("soundToggle", &PopUpSettings::m_soundToggle)
         .Add("hapticToggleGroup", &PopUpSettings::m_hapticToggleGroup)
         .Add("hapticToggle", &PopUpSettings::m_hapticToggle)
+        .Add("feedbackButton", &PopUpSettings::m_feedbackButton)
+        .Add("privacyPolicyButton", &PopUpSettings::m_privacyPolicyButton)
         .Action("OnSoundTogglePressed", &PopUpSettings::OnSoundTogglePressed)
         .Action("OnHapticTogglePressed", &PopUpSettings::OnHapticTogglePressed)
         .Action("OnEmailPressed", &PopUpSettings::OnEmailPressed)
@@ -48,6 +50,8 @@ void PopUpSettings::Describe(Fields<PopUpSettings>& fields) {
 void PopUpSettings::OnStart() {
     ConfigureSound();
     ConfigureHaptic();
+    ConfigureFeedback();
+    ConfigurePrivacyPolicy();
     Darivezu::Analytics()->SendEvent(NuAnalytics::Events::SETTINGS_PRESSED);
     PlayButtonSound(true);
 }
@@ -66,7 +70,8 @@ void PopUpSettings::OnSoundTogglePressed() {
     const bool on = !Darivezu::Audio()->SFXEnabled();
     Darivezu::Audio()->SetSFXEnabled(on);
     ReportToggle(NuAnalytics::Events::SOUND_TOGGLED, on);
-    m_soundToggle->PlayAnimation(on ? ANIM_SLIDEON : ANIM_SLIDEOFF);
+    if (m_soundToggle)
+        m_soundToggle->PlayAnimation(on ? ANIM_SLIDEON : ANIM_SLIDEOFF);
     PlayButtonSound(on);
 }
 

@@ -30,10 +30,15 @@ private:
     void OnStart() override;
     void ConfigureSound();
     void ConfigureHaptic();
+    /// Both links are always offered, so there is nothing to set up.
+    void ConfigureFeedback() {}
+    void ConfigurePrivacyPolicy() {}
 
     Handle<NuCore::UI::UIAnimator> m_soundToggle;
     Handle<SceneObject> m_hapticToggleGroup;
     Handle<NuCore::UI::UIAnimator> m_hapticToggle;
+    Handle<SceneObject> m_feedbackButton;
+    Handle<SceneObject> m_privacyPolicyButton;
 };
 
 } // namespace NuUserInterface

@@ -87,22 +87,20 @@ private:
 
     Json ParseArray(int depth) {
         JsonList list;
-        while (!Take("]")) {
+        while (!Take("]"))
             if (!Take(","))
                 list.push_back(ParseValue(depth + 1));
-        }
         return list;
     }
 
     std::string ParseString() {
         ConsumeCharacter(); // Whatever stands here counts as the opening quote.
         std::string text;
-        for (std::string_view next = ConsumeCharacter(); next != "\""; next = ConsumeCharacter()) {
+        for (std::string_view next = ConsumeCharacter(); next != "\""; next = ConsumeCharacter())
             if (next == "\\")
                 ParseEscape(text);
             else
                 text += next;
-        }
         return text;
     }
 

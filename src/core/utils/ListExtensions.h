@@ -199,10 +199,9 @@ inline bool AreAllItemsValid(const std::vector<Handle<SceneObject>>& list) {
 
 /// Destroys the objects that still exist, the last one first.
 inline void DestroyAllAndClear(std::vector<Handle<SceneObject>>& list) {
-    for (; !list.empty(); list.pop_back()) {
+    for (; !list.empty(); list.pop_back())
         if (list.back())
             list.back()->Destroy();
-    }
 }
 
 template <typename T>

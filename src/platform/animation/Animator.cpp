@@ -19,7 +19,8 @@ void Animator::Describe(Fields<Animator>& fields) {
         .Add("unscaled", &Animator::m_unscaled)
         .Add("skeleton", &Animator::m_skeleton)
         .Add("rightHand", &Animator::m_rightHand)
-        .Add("elbowDirection", &Animator::m_elbowDirection);
+        .Add("elbowDirection", &Animator::m_elbowDirection)
+        .Action("FadeTo", &Animator::FadeTo);
 }
 
 void Animator::AdvanceAll() {

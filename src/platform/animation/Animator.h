@@ -33,6 +33,8 @@ public:
     /// Blends from the present pose into a state, over that share of the state's length. A looping state that is
     /// already playing just goes on.
     void CrossFade(std::string_view name, float normalisedDuration);
+    /// The same with a short blend, as an action for assets.
+    void FadeTo(const std::string& name) { CrossFade(name, 0.2f); }
     /// Moves on by that many seconds, times the speed, and shows the pose at once.
     void Advance(float seconds);
 

@@ -13,10 +13,10 @@ ResponseObjectHandler::ResponseObjectHandler(const Documents& hits, const Docume
     : m_cache(cache), m_creationTime(createdOnTime.value_or(cache.GetServer().GetServerAdjustedEpochTimeMills())) {
     for (const Document& hit : hits) {
         m_order.push_back(hit->GetObjectID());
-        AddCached(m_hits, hit->GetObjectID());
+        AddCached(m_hitObjectIDs, hit->GetObjectID());
     }
     for (const Document& helper : helperObjects)
-        AddCached(m_helpers, helper->GetObjectID());
+        AddCached(m_helperObjectIDs, helper->GetObjectID());
 }
 
 void ResponseObjectHandler::AddCached(Group& group, const std::string& id) {
@@ -31,12 +31,12 @@ Document ResponseObjectHandler::Lookup(const Group& group, const std::string& ke
 }
 
 Document ResponseObjectHandler::GetCacheFallbackObject(const std::string& key) const {
-    return Filled((m_hits.Contains(key) ? m_hits : m_helpers).Get(key));
+    return Filled((m_hitObjectIDs.Contains(key) ? m_hitObjectIDs : m_helperObjectIDs).Get(key));
 }
 
 std::vector<std::string> ResponseObjectHandler::CachedHelperIDs() const {
     std::vector<std::string> ids;
-    for (const auto& [id, fallback] : m_helpers)
+    for (const auto& [id, fallback] : m_helperObjectIDs)
         if (m_cache.GetObject(id))
             ids.push_back(id);
     return ids;
@@ -45,7 +45,8 @@ std::vector<std::string> ResponseObjectHandler::CachedHelperIDs() const {
 std::string ResponseObjectHandler::ToString() const {
     return fmt::format("\n\t\t\t\tm_creationTime {}\n\t\t\t\tm_creationKey {}\n\t\t\t\tm_hitObjectIDs {}"
                        "\n\t\t\t\tm_helperObjectIDs {}\n\t\t\t",
-                       m_creationTime, m_creationKey.empty() ? "" : "(hidden)", m_hits.size(), m_helpers.size());
+                       m_creationTime, m_creationKey.empty() ? "" : "(hidden)", m_hitObjectIDs.size(),
+                       m_helperObjectIDs.size());
 }
 
 void ResponseObjectHandler::SetWriteToDisk(bool writeToDisk) {
@@ -59,13 +60,13 @@ void ResponseObjectHandler::SetImportant(bool important) {
 }
 
 void ResponseObjectHandler::SetObjectsAsImportant(bool important) {
-    for (const Group* group : {&m_hits, &m_helpers})
+    for (const Group* group : {&m_hitObjectIDs, &m_helperObjectIDs})
         for (const auto& [id, fallback] : *group)
             m_cache.SetCacheItemImportant(id, important);
 }
 
 void ResponseObjectHandler::UpdateFromCacheFallback() {
-    for (Group* group : {&m_hits, &m_helpers})
+    for (Group* group : {&m_hitObjectIDs, &m_helperObjectIDs})
         for (auto& [id, fallback] : *group)
             if (auto current = m_cache.GetObject(id))
                 fallback = current;
@@ -77,15 +78,15 @@ void ResponseObjectHandler::SearchCache(const std::optional<CacheSearchCriteria>
         return;
     std::vector<std::string> found;
     for (const Document& record : m_cache.SearchCache(*hitCacheSearch))
-        if (!m_hits.Contains(record->objectID) && m_cache.GetObject(record->objectID))
+        if (!m_hitObjectIDs.Contains(record->objectID) && m_cache.GetObject(record->objectID))
             found.push_back(record->objectID);
     std::reverse(found.begin(), found.end());
     for (const std::string& id : found)
-        AddCached(m_hits, id);
+        AddCached(m_hitObjectIDs, id);
     m_order.insert(m_order.begin(), found.begin(), found.end());
 
     for (const Document& record : m_cache.SearchCache(helperCacheSearch))
-        AddCached(m_helpers, record->objectID);
+        AddCached(m_helperObjectIDs, record->objectID);
     CheckForRemovedObjects();
 }
 
@@ -95,7 +96,7 @@ void ResponseObjectHandler::CheckForRemovedObjects() {
         const Document record = GetCacheFallbackObject(id);
         return record && record->isTempObject && !m_cache.GetObject(id);
     });
-    if (kept.size() != m_hits.size())
+    if (kept.size() != m_hitObjectIDs.size())
         m_order = std::move(kept);
 }
 
@@ -104,7 +105,7 @@ void ResponseObjectHandler::RemoveDeletedHits() {
         const Document hit = GetHit(id);
         if (!hit || hit->deletedOn == 0)
             return false;
-        m_hits.Erase(id);
+        m_hitObjectIDs.Erase(id);
         return true;
     });
 }
@@ -119,11 +120,11 @@ ResponseObjectHandler::Stored ResponseObjectHandler::PrepareForSerialize() {
         }
         return ids;
     };
-    return {m_creationTime, m_creationKey, m_order, prepare(m_hits), prepare(m_helpers)};
+    return {m_creationTime, m_creationKey, m_order, prepare(m_hitObjectIDs), prepare(m_helperObjectIDs)};
 }
 
 void ResponseObjectHandler::StuffCache() {
-    for (const Group* group : {&m_hits, &m_helpers})
+    for (const Group* group : {&m_hitObjectIDs, &m_helperObjectIDs})
         for (const auto& [id, fallback] : *group)
             if (fallback) {
                 fallback->objectData->SetWriteToDisk();
@@ -136,9 +137,9 @@ void ResponseObjectHandler::HandlePostDeserialize(const Stored& stored) {
     m_creationKey = stored.creationKey;
     m_order = stored.order;
     for (const std::string& id : stored.hitObjectIDs)
-        AddCached(m_hits, id);
+        AddCached(m_hitObjectIDs, id);
     for (const std::string& id : stored.helperObjectIDs)
-        AddCached(m_helpers, id);
+        AddCached(m_helperObjectIDs, id);
 }
 
 JsonTable ResponseObjectHandler::GenerateHashTable() {

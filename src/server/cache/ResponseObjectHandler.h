@@ -35,7 +35,7 @@ public:
 
     template <class T = ServerObjectDocument>
     std::shared_ptr<T> GetHit(const std::string& key) const {
-        return std::dynamic_pointer_cast<T>(Lookup(m_hits, key));
+        return std::dynamic_pointer_cast<T>(Lookup(m_hitObjectIDs, key));
     }
 
     template <class T = ServerObjectDocument>
@@ -54,7 +54,7 @@ public:
 
     template <class T = ServerObjectDocument>
     std::shared_ptr<T> GetHelperObject(const std::string& key) const {
-        return std::dynamic_pointer_cast<T>(Lookup(m_helpers, key));
+        return std::dynamic_pointer_cast<T>(Lookup(m_helperObjectIDs, key));
     }
 
     /// The first helper object of class T.
@@ -90,7 +90,7 @@ public:
     /// The length of the order, which may name hits that could not be built.
     int GetNumHits() const { return static_cast<int>(m_order.size()); }
     /// The number of hits that were built.
-    int GetNumHitIDs() const { return static_cast<int>(m_hits.size()); }
+    int GetNumHitIDs() const { return static_cast<int>(m_hitObjectIDs.size()); }
     const std::vector<std::string>& GetOrder() const { return m_order; }
     /// The first id of the order; empty when there is none.
     std::string GetObjectId() const { return m_order.empty() ? "" : m_order.front(); }
@@ -150,8 +150,8 @@ private:
     int64_t m_creationTime = 0;
     std::string m_creationKey;
     std::vector<std::string> m_order;
-    Group m_hits;
-    Group m_helpers;
+    Group m_hitObjectIDs;
+    Group m_helperObjectIDs;
     std::string m_deletedDependantObjectID;
     bool m_writeToDisk = false;
     bool m_important = false;

@@ -11,7 +11,8 @@
 namespace NuServer {
 namespace {
 
-constexpr std::string_view STANDARD_PROPERTIES[] = {"hits", "order", "helper_objects", "creation_key", "extra_data"};
+constexpr std::string_view STANDARD_SERVER_PROPERTIES[] = {"hits", "order", "helper_objects", "creation_key",
+                                                           "extra_data"};
 
 bool CheckForNonStandardObject(const JsonTable& resources) {
     return resources.Size() > 3 || !resources.Contains("hits") || !resources.Contains("order");
@@ -31,7 +32,7 @@ void FixNonStandardObject(JsonTable& resources) {
         resources.Remove(id);
     }
     for (const auto& [key, value] : resources)
-        if (std::ranges::find(STANDARD_PROPERTIES, key) == std::end(STANDARD_PROPERTIES))
+        if (std::ranges::find(STANDARD_SERVER_PROPERTIES, key) == std::end(STANDARD_SERVER_PROPERTIES))
             helpers.Set(key, value);
     resources.Set("hits", std::move(hits));
     resources.Set("order", std::move(order));
@@ -64,8 +65,8 @@ void ResponseObjectHandler::ParseHits(const JsonTable& resources) {
         for (const auto& [id, object] : hits)
             m_order.push_back(id);
     for (const std::string& id : m_order)
-        if (!m_hits.Contains(id))
-            AddParsed(m_hits, id, Wire::Table(hits.Get(id)));
+        if (!m_hitObjectIDs.Contains(id))
+            AddParsed(m_hitObjectIDs, id, Wire::Table(hits.Get(id)));
 }
 
 void ResponseObjectHandler::ParseHelperObjects(const JsonTable& resources) {
@@ -77,7 +78,7 @@ void ResponseObjectHandler::ParseHelperObjects(const JsonTable& resources) {
             object.Set("object_type", "game");
             object.Set("object_id", "settings");
         }
-        AddParsed(m_helpers, key, object);
+        AddParsed(m_helperObjectIDs, key, object);
     }
 }
 

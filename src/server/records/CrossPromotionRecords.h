@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/JsonAs.h"
 #include "server/records/ServerObjectDocument.h"
 
 namespace NuServer {
@@ -41,16 +42,7 @@ T GetParam(const CrossPromotionLocationInfo& config, std::string_view param, T f
         return fallbackValue;
     if (value.GetKind() != Json(fallbackValue).GetKind())
         throw JsonError("the parameter " + std::string(param) + " is of another kind");
-    if constexpr (std::is_same_v<T, bool>)
-        return value.AsBool();
-    else if constexpr (std::is_same_v<T, int>)
-        return value.AsInt();
-    else if constexpr (std::is_same_v<T, std::string>)
-        return value.AsString();
-    else if constexpr (std::is_same_v<T, JsonList>)
-        return value.AsList();
-    else
-        return value.AsTable();
+    return JsonAs<T>(value);
 }
 
 } // namespace CrossPromotionLocationExtension

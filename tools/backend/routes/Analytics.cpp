@@ -16,12 +16,10 @@ Document TakeAnalyticsEvents(const Call& call) {
 Document TakeAnalyticsBatch(const Call& call) {
     // The objects follow one another with nothing between them. A malformed batch is refused whole.
     std::vector<Document> records;
-    for (std::istringstream body(call.body); (body >> std::ws).peek() != EOF;) {
+    for (std::istringstream body(call.body); (body >> std::ws).peek() != EOF;)
         body >> records.emplace_back();
-    }
-    for (const Document& record : records) {
+    for (const Document& record : records)
         AppendLine(call.site.Directory() / "analytics_records.jsonl", record);
-    }
     return Document::object();
 }
 

@@ -8,9 +8,8 @@ constexpr const char* PLAYER_TYPE = "player";
 constexpr int PLAYER_ID_BYTES = 12;
 
 Document OwnPlayer(const Call& call) {
-    if (call.object != call.playerId) {
+    if (call.object != call.playerId)
         throw Refusal(403, "Not your player");
-    }
     return call.site.Records().Find(PLAYER_TYPE, call.playerId).value();
 }
 
@@ -22,11 +21,9 @@ Document WithConsent(const Call& call, const Document& player) {
 }
 
 void CopyPresent(const Document& from, Document& to, std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-        if (from.contains(key)) {
+    for (const char* key : keys)
+        if (from.contains(key))
             to[key] = from[key];
-        }
-    }
 }
 
 } // namespace
@@ -53,9 +50,8 @@ Document UpdatePlayer(const Call& call) {
     Document player = OwnPlayer(call);
     CopyPresent(call.args, player,
                 {"country", "name", "push_notification_token", "advertising_id", "vendor_id", "adjust_id"});
-    if (call.args.contains("acquisition")) {
+    if (call.args.contains("acquisition"))
         player["acquisition"].push_back(call.args["acquisition"]);
-    }
     return WithConsent(call, call.site.Records().Save(PLAYER_TYPE, call.playerId, player));
 }
 
