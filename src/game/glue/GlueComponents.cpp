@@ -18,7 +18,7 @@ void RegisterGlueComponents() {
     NuGameplay::CosmeticData::UseRecord<ProjectCosmeticData>();
     Register<ProjectSaveDataInterface, ClientGameSettings, FakeSplashScreen, PushNotificationManager, PublishButton,
              RewardAdOfferedTrigger>();
-    Register<Track, IKDelegate, InfinityControls, ResetPosition, DesktopApp, ClothingFix, ToolkitDemo>();
+    Register<Track, IKDelegate, InfinityControls, ResetPosition, DepthTexture, DesktopApp, ClothingFix, ToolkitDemo>();
     Register<AutomatedLightingHelper, CrashReportTester, ProjectDebugPageCreator, WaterCulling, NavMeshAgentDebug,
              PrefabPainter>();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/device/Log.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ void ResetPosition::Describe(Fields<ResetPosition>& fields) {
 void ResetPosition::OnFrame() {
     if (Vector3::Distance(Object().Position(), m_startPosition) >= distanceToReset)
         Object().SetPosition(m_startPosition);
+}
+
+void DepthTexture::OnStart() {
+    GetComponent<Camera>()->SetRendersDepthTexture(true);
 }
 
 void ClothingFix::Describe(Fields<ClothingFix>& fields) {

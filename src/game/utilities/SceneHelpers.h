@@ -17,6 +17,11 @@ private:
     Vector3 m_startPosition;
 };
 
+/// Has the camera on its object render a depth texture.
+class DepthTexture : public Component {
+    void OnStart() override;
+};
+
 /// Removes itself as it starts.
 class DesktopApp : public Component {
     void OnStart() override { Destroy(); }

@@ -28,7 +28,7 @@ void CountingWidget::SetValue(int64_t newValue, bool animate) {
 }
 
 // Started on every activation, because a routine dies when its object is hidden.
-void CountingWidget::StartCounting() {
+void CountingWidget::OnEnable() {
     if (!m_counting.IsRunning())
         m_counting = StartRoutine(Count());
 }

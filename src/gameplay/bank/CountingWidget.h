@@ -21,8 +21,7 @@ protected:
     Handle<Text> m_text;
 
 private:
-    void OnEnable() override { StartCounting(); }
-    void StartCounting();
+    void OnEnable() override;
     Routine Count();
     void TickHaptics();
 

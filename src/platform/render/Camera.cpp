@@ -45,6 +45,7 @@ View Camera::ViewFrom(const Affine& pose) const {
     view.halfWidth = view.halfHeight * view.pixels.width / view.pixels.height;
     view.nearClip = m_nearClip;
     view.farClip = m_farClip;
+    view.wantsDepthTexture = m_rendersDepthTexture;
     return view;
 }
 

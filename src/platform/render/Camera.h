@@ -22,6 +22,8 @@ public:
     /// The share of the screen that it fills.
     Rect Viewport() const { return m_viewport; }
     void SetViewport(Rect viewport) { m_viewport = viewport; }
+    /// Also draws the depth of what is solid into a picture for the shaders.
+    void SetRendersDepthTexture(bool renders) { m_rendersDepthTexture = renders; }
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
@@ -43,6 +45,7 @@ private:
     float m_farClip = 1000;
     Color m_backgroundColor{0.72f, 0.89f, 1, 1};
     Rect m_viewport{0, 0, 1, 1};
+    bool m_rendersDepthTexture = false;
     /// Becomes the scene's sky when this camera is switched on.
     std::shared_ptr<Material> m_sky;
 };

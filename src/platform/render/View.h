@@ -15,6 +15,7 @@ struct View {
     float nearClip = 0.3f;
     float farClip = 1000;
     Rect pixels;
+    bool wantsDepthTexture = false;
 
     /// A world point as distances to the right of, above and ahead of the camera.
     Vector3 ToLocal(Vector3 point) const;

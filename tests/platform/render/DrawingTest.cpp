@@ -42,6 +42,14 @@ TEST_F(DrawingTest, BothPipelinesDrawWhereTheCameraSaysAndOnlyTheHighEndOneHasSh
     }
 }
 
+TEST_F(DrawingTest, ADepthTextureCostsAPassAndLeavesThePictureAlone) {
+    const int plainCalls = Window::DrawAndWait();
+    const Color plain = Seen({1, 0, 1});
+    Camera::Main()->SetRendersDepthTexture(true);
+    EXPECT_GT(Window::DrawAndWait(), plainCalls);
+    EXPECT_EQ(Seen({1, 0, 1}), plain);
+}
+
 TEST_F(DrawingTest, DrawCallsDoNotGrowWithBlobsParticlesOrCopiesOfAMesh) {
     const auto callsAfterAdding = [this](int count) {
         for (int i = 0; i < count; ++i) {

@@ -9,6 +9,7 @@ namespace Gl {
 /// The texture unit of each sampler, and the binding of the `Frame` block.
 constexpr int PICTURE_UNIT = 0;
 constexpr int SHADOW_UNIT = 1;
+constexpr int CAMERA_DEPTH_UNIT = 2;
 constexpr int FRAME_BINDING = 0;
 
 /// A pair of shaders, compiled when first used: a pipeline pays only for the variants that it draws with.

@@ -37,6 +37,8 @@ int Painter::Paint(DrawList& world, const QuadList& overlay, const RenderPipelin
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     int calls = world.shadows ? PaintShadows(world, pipeline.shadowMapSize) : 0;
+    if (world.view.wantsDepthTexture)
+        calls += PaintCameraDepth(world);
 
     m_target.Begin(m_width, m_height, pipeline.samples);
     calls += PaintWorld(world);
@@ -94,9 +96,17 @@ void Painter::SendFrame(const DrawList& world, int shadowMapSize) const {
 }
 
 int Painter::PaintShadows(DrawList& world, int mapSize) {
-    m_shadowMap.Begin(mapSize);
+    m_shadowMap.Begin(mapSize, mapSize);
     const int calls = m_meshes.DrawCasters(world.casters) + m_foam.DrawCasters(world.foamCasters);
     m_shadowMap.End();
+    return calls;
+}
+
+int Painter::PaintCameraDepth(DrawList& world) {
+    m_cameraDepth.Begin(m_width, m_height);
+    SetViewport(world.view.pixels);
+    const int calls = m_meshes.DrawSolids(world.solids);
+    m_cameraDepth.End();
     return calls;
 }
 

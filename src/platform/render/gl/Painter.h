@@ -19,12 +19,14 @@ public:
 private:
     void SendFrame(const DrawList& world, int shadowMapSize) const;
     int PaintShadows(DrawList& world, int mapSize);
+    int PaintCameraDepth(DrawList& world);
     int PaintWorld(DrawList& world);
 
     MeshPass m_meshes;
     FoamPass m_foam;
     QuadPass m_quads;
-    ShadowMap m_shadowMap;
+    DepthMap m_shadowMap{Gl::SHADOW_UNIT};
+    DepthMap m_cameraDepth{Gl::CAMERA_DEPTH_UNIT};
     WorldTarget m_target;
     Gl::Program m_sky{Shaders::SKY_VERTEX, Shaders::SKY_FRAGMENT};
     unsigned m_frameBuffer = Gl::NewBuffer();

@@ -1,21 +1,20 @@
 #include "platform/render/gl/Targets.h"
 
-#include "platform/render/gl/Gl.h"
-
 #include <GLES3/gl3.h>
 #include <algorithm>
 
-void ShadowMap::Begin(int size) {
-    glActiveTexture(GL_TEXTURE0 + Gl::SHADOW_UNIT);
+void DepthMap::Begin(int width, int height) {
+    glActiveTexture(GL_TEXTURE0 + m_unit);
     if (!m_framebuffer)
         glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    if (size != m_size) {
-        m_size = size;
+    if (width != m_width || height != m_height) {
+        m_width = width;
+        m_height = height;
         glDeleteTextures(1, &m_texture);
         glGenTextures(1, &m_texture);
         glBindTexture(GL_TEXTURE_2D, m_texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -23,16 +22,16 @@ void ShadowMap::Begin(int size) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_texture, 0);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    glViewport(0, 0, size, size);
+    glViewport(0, 0, width, height);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Keeps a sloping face from shading itself under the soft filter.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 8);
 }
 
-void ShadowMap::End() const {
+void DepthMap::End() const {
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glActiveTexture(GL_TEXTURE0 + Gl::SHADOW_UNIT);
+    glActiveTexture(GL_TEXTURE0 + m_unit);
     glBindTexture(GL_TEXTURE_2D, m_texture);
 }
 
