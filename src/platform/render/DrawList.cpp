@@ -60,7 +60,7 @@ void DrawList::AddFoam(const Ball& ball, std::uint64_t seed, bool castsShadow) {
     const auto add = [&](Vector3 offset, float size) {
         foam.push_back({ball.centre + offset * ball.radius, ball.radius * size, ball.material, ball.color});
     };
-    add({side * random.Range(0.05f, 0.4f), random.Range(-0.15f, 0.15f), 0}, random.Range(0.68f, 0.9f));
+    add({side * random.Range(0.05f, 0.4f), random.Range(-0.05f, 0.22f), 0}, random.Range(0.72f, 0.95f));
     for (const float outward : {side, -side}) {
         const Vector3 direction{outward * random.Range(0.4f, 1.0f), random.Range(-0.7f, 0.9f),
                                 random.Range(-0.7f, 0.7f)};
