@@ -4,6 +4,7 @@
 #include "core/ui/PopUpBase.h"
 #include "crosspromotion/CrossPromotionAccess.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
 #include "platform/sdk/StandIn.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -64,16 +65,29 @@ TEST_F(HouseAdTest, AnAmbientAdPlaysItsVideoAndOpensItsLink) {
 
 TEST_F(HouseAdTest, ABrokenVideoFallsBackToItsPictureWhichStartsOnceMoreThanItsLoopCount) {
     backend.Answer("media/MoonMolesTrailer.mp4", 200, "not a video", true);
-    backend.Answer("media/PipsPondTrailer.mp4", 404, "", true);
+    Serve(R"({"ads": {"Ambient": [
+        {"video_url": "MoonMolesTrailer.mp4", "backup_image_url": "MoonMolesPoster.png", "loop_count": 1, "timer_ms": 30000},
+        {"backup_image_url": "PipsPondPoster.png"}]}})");
     Start();
     ShowAmbient();
     ASSERT_TRUE(Eventually([] { return !!FindOnScreen("Picture"); }));
     EXPECT_FALSE(ShowsVideo());
     const auto askedForNext = [this] { return !backend.Requests("media/PipsPondPoster.png").empty(); };
-    RunSeconds(11);
+    RunFrames(590, 0.1f);
     EXPECT_FALSE(askedForNext());
-    RunSeconds(8);
+    RunFrames(200, 0.1f);
     EXPECT_TRUE(askedForNext());
+}
+
+TEST_F(HouseAdTest, AVideoThatIsNotReadyInTimeFallsBackToItsPicture) {
+    Start();
+    ShowAmbient();
+    RunFrames(1, 0);
+    Time::SetScale(1000);
+    RunFrames(1, 0.1f);
+    Time::SetScale(1);
+    ASSERT_TRUE(Eventually([] { return !!FindOnScreen("Picture"); }));
+    EXPECT_FALSE(ShowsVideo());
 }
 
 TEST_F(HouseAdTest, AdsOfNoLengthTakeAFrameEach) {

@@ -185,13 +185,13 @@ Routine CrossPromotion::PlayVideo(std::filesystem::path file) {
     m_videoPlayer->Prepare(file, !m_adLocation->Muted());
     float waited = 0;
     do {
+        co_await Wait::NextFrame();
         waited += Time::Delta();
         if (waited > MaxWaitSeconds() || m_videoPlayer->HasFailed()) {
             DestroyVideoPlayer();
             co_await StartStaticAd();
             co_return;
         }
-        co_await Wait::NextFrame();
     } while (!m_videoPlayer->IsPrepared());
 
     Show();
