@@ -111,6 +111,8 @@ TEST_F(NamedEvents, ReachTheOutsideServicesWithoutTheirKeys) {
     using State = AnalyticsHandler::ProgressState;
     const std::string key = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
     Configure({{"attributionKey", key}});
+    // The start-up component initialises two of the services as well; here the providers must do it alone.
+    EditRootComponents([](JsonTable& components) { components.Remove("Analytics"); });
     Boot();
     RunFrames(2);
     Nuvora::SendProgressionEvent(3, 1, Phase::LEVEL_PROGRESS, State::FAIL, AnalyticsHandler::NO_SCORE);

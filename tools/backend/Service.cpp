@@ -36,9 +36,8 @@ Service::Service(Site& site) : m_site(site) {
     const auto key = site.Directory() / "private_key.pem";
     EnsureCertificate(certificate, key);
     m_server = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
-    if (!m_server->is_valid()) {
+    if (!m_server->is_valid())
         throw std::runtime_error("cannot use " + certificate.string());
-    }
 
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
@@ -59,9 +58,8 @@ Service::Service(Site& site) : m_site(site) {
 
 Service::~Service() {
     // A server that has not begun to accept yet would miss the request to stop.
-    while (!m_server->is_running() && !m_stopping) {
+    while (!m_server->is_running() && !m_stopping)
         std::this_thread::sleep_for(POLL_INTERVAL);
-    }
     m_stopping = true;
     m_server->stop();
     m_listener.join();
@@ -78,12 +76,10 @@ int Service::Bind() {
     const auto portFile = m_site.Directory() / "port";
     int port = 0;
     std::ifstream(portFile) >> port;
-    if (port <= 0 || !m_server->bind_to_port(HOST, port)) {
+    if (port <= 0 || !m_server->bind_to_port(HOST, port))
         port = m_server->bind_to_any_port(HOST);
-    }
-    if (port <= 0) {
+    if (port <= 0)
         throw std::runtime_error("cannot listen on " + std::string(HOST));
-    }
     WriteFile(portFile, std::to_string(port) + "\n");
     return port;
 }
@@ -114,9 +110,8 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
         response.status = answer.status;
         response.set_content(answer.body, JSON_TYPE);
     }
-    if (fault && fault->kind == Fault::Kind::LOSE) {
+    if (fault && fault->kind == Fault::Kind::LOSE)
         HangUp(response);
-    }
     AppendLine(m_site.Directory() / "requests.jsonl", {{"method", request.method},
                                                        {"path", request.path.substr(1)},
                                                        {"status", response.status},
@@ -125,21 +120,18 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
 }
 
 bool Service::Misbehave(const Fault& fault, httplib::Response& response) const {
-    if (fault.kind == Fault::Kind::LOSE) {
+    if (fault.kind == Fault::Kind::LOSE)
         return false;
-    }
     if (fault.kind == Fault::Kind::ANSWER) {
         response.status = fault.status;
         response.set_content(fault.body, JSON_TYPE);
         return true;
     }
     if (fault.kind == Fault::Kind::STALL) {
-        while (!m_stopping && exists(fault.file)) {
+        while (!m_stopping && exists(fault.file))
             std::this_thread::sleep_for(POLL_INTERVAL);
-        }
-        if (!m_stopping) {
+        if (!m_stopping)
             return false;
-        }
     }
     HangUp(response);
     return true;

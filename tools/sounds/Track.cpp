@@ -18,9 +18,8 @@ std::size_t SampleCount(float seconds) {
 }
 
 void PutLittleEndian(std::string& bytes, std::size_t value, int size) {
-    for (int i = 0; i < size; ++i) {
+    for (int i = 0; i < size; ++i)
         bytes.push_back(static_cast<char>(value >> (8 * i)));
-    }
 }
 
 std::string WaveHeader(std::size_t dataSize) {
@@ -58,16 +57,14 @@ void Track::Echo(float delay, float feedback) {
     float gain = feedback;
     for (std::size_t repeat = 1; repeat <= 3; ++repeat, gain *= feedback) {
         const std::size_t offset = repeat * SampleCount(delay);
-        for (std::size_t i = 0; i < dry.size(); ++i) {
+        for (std::size_t i = 0; i < dry.size(); ++i)
             Mix(i + offset, dry[i] * gain);
-        }
     }
 }
 
 void Track::Mix(std::size_t index, float sample) {
-    if (m_loops || index < m_samples.size()) {
+    if (m_loops || index < m_samples.size())
         m_samples[index % m_samples.size()] += sample;
-    }
 }
 
 void Track::Save(const std::filesystem::path& file, float peak) const {
@@ -82,7 +79,6 @@ void Track::Save(const std::filesystem::path& file, float peak) const {
     }
 
     std::ofstream stream(file, std::ios::binary);
-    if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+    if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
         throw std::runtime_error("cannot write " + file.string());
-    }
 }

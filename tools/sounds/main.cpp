@@ -15,9 +15,8 @@ constexpr float MUSIC_PEAK = 0.7f;
 /// Plays `notes` one after another, `step` seconds apart, each ringing for `ring` seconds.
 Track Phrase(Instrument instrument, const std::vector<int>& notes, float step, float ring) {
     Track track(step * static_cast<float>(notes.size()) + ring);
-    for (std::size_t i = 0; i < notes.size(); ++i) {
+    for (std::size_t i = 0; i < notes.size(); ++i)
         track.Add(instrument, notes[i], step * static_cast<float>(i), ring);
-    }
     return track;
 }
 
@@ -71,14 +70,12 @@ const std::vector<Bar> MENU_TUNE = {
 void AddRhythm(Track& track, const Bar& bar, std::size_t halfBeat, float time) {
     const bool onBeat = halfBeat % 2 == 0;
     track.Add(Shaker, 90, time, 0.08f, onBeat ? 0.07f : 0.16f);
-    if (onBeat) {
+    if (onBeat)
         track.Add(Drum, 36, time, 0.2f, 0.6f);
-    } else {
+    else
         track.Add(Bass, bar.chord[halfBeat == 5 ? 2 : 0] - 12, time, 0.2f, 0.4f);
-    }
-    if (halfBeat % 4 == 2) {
+    if (halfBeat % 4 == 2)
         track.Add(Bubble, bar.chord[2] + 12, time, 0.15f, 0.25f);
-    }
 }
 
 Track Music(const std::vector<Bar>& tune, float beatsPerMinute, Instrument lead, bool withRhythm) {
@@ -88,16 +85,13 @@ Track Music(const std::vector<Bar>& tune, float beatsPerMinute, Instrument lead,
     float time = 0;
     for (const Bar& bar : tune) {
         track.Add(Bass, bar.chord[0] - 12, time, 3 * step, 0.4f);
-        for (const int note : bar.chord) {
+        for (const int note : bar.chord)
             track.Add(Pad, note, time, barLength, 0.08f);
-        }
         for (std::size_t halfBeat = 0; halfBeat < bar.melody.size(); ++halfBeat, time += step) {
-            if (bar.melody[halfBeat] != REST) {
+            if (bar.melody[halfBeat] != REST)
                 track.Add(lead, bar.melody[halfBeat], time, 0.8f, 0.5f);
-            }
-            if (withRhythm) {
+            if (withRhythm)
                 AddRhythm(track, bar, halfBeat, time);
-            }
         }
     }
     track.Echo(1.5f * step, 0.15f);

@@ -23,6 +23,9 @@ public:
     /// info pop-up first. Offline only that pop-up opens, and neither is called.
     static void ShowRewardAd(const std::string& location, std::function<void()> success,
                              std::function<void()> fail = {});
+    /// Shows an interstitial if one is due there, and calls `finished` when the game may go on. Defined beside the
+    /// `InterstitialManager`, which the core must not include.
+    static void ShowInterstitialAd(const std::string& location, std::function<void()> finished);
     /// Opens the rate-us prompt when it is due.
     static void ShowRateUs();
 

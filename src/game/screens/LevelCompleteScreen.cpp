@@ -1,6 +1,7 @@
 #include "game/screens/LevelCompleteScreen.h"
 
 #include "ads/AdsAccess.h"
+#include "core/facade/Nuvora.h"
 #include "core/ui/UIAnimator.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/RaceTuning.h"
@@ -14,7 +15,6 @@
 #include "game/worlds/WorldManager.h"
 #include "gameplay/bank/SimpleBank.h"
 #include "gameplay/events/GameplayEvents.h"
-#include "gameplay/interstitial/InterstitialManager.h"
 #include "gameplay/progress/GameProgressManager.h"
 #include "gameplay/rewards/ProgressRewardManager.h"
 #include "platform/animation/Animator.h"
@@ -131,7 +131,7 @@ void LevelCompleteScreen::ShowInit(ButtonTypePressed buttonType) {
     if (buttonType != ButtonTypePressed::COLLECT)
         return;
     const char* location = PlayerHasWon() ? AdLocations::Int::GAME_OVER_WIN : AdLocations::Int::GAME_OVER_FAIL;
-    NuGameplay::InterstitialManager::Instance()->TryShowAd(location, Guard(this, [this] { TryUnlock(); }));
+    Nuvora::ShowInterstitialAd(location, Guard(this, [this] { TryUnlock(); }));
 }
 
 void LevelCompleteScreen::OnVideoSuccess(ButtonTypePressed buttonType, int mult) {

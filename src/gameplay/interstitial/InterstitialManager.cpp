@@ -1,6 +1,7 @@
 #include "gameplay/interstitial/InterstitialManager.h"
 
 #include "ads/AdsAccess.h"
+#include "core/facade/Nuvora.h"
 #include "gameplay/interstitial/PopupClearInterstitial.h"
 #include "gameplay/routines/CoroutineUtils.h"
 
@@ -41,3 +42,7 @@ void InterstitialManager::ShowCover() {
 }
 
 } // namespace NuGameplay
+
+void Nuvora::ShowInterstitialAd(const std::string& location, std::function<void()> finished) {
+    NuGameplay::InterstitialManager::Instance()->TryShowAd(location, std::move(finished));
+}

@@ -19,9 +19,8 @@ Document Save(const Call& call, const Document& record) {
 /// The caller's one record of a type, which starts out as `fields`.
 Document Own(const Call& call, const std::string& type, Document fields) {
     const std::string id = type + "_" + call.playerId;
-    if (const auto stored = call.site.Records().Find(type, id)) {
+    if (const auto stored = call.site.Records().Find(type, id))
         return *stored;
-    }
     fields["object_id"] = id;
     fields["object_type"] = type;
     return Save(call, fields);
@@ -30,9 +29,8 @@ Document Own(const Call& call, const std::string& type, Document fields) {
 Document OwnBank(const Call& call) {
     const Document currencies = call.site.Asset(CURRENCIES_ASSET);
     Document gifts = Document::object();
-    for (const Document& currency : currencies.at("hits")) {
+    for (const Document& currency : currencies.at("hits"))
         gifts[currency.at("code").get<std::string>()] = currency.value("gifted_at_registration", 0);
-    }
     return Own(call, BANK, {{"balances", gifts}});
 }
 
@@ -41,9 +39,8 @@ Document OwnInventory(const Call& call) {
 }
 
 int64_t Int32(const Document& value) {
-    if (!value.is_number_integer() || value.get<double>() < INT_MIN || value.get<double>() > INT_MAX) {
+    if (!value.is_number_integer() || value.get<double>() < INT_MIN || value.get<double>() > INT_MAX)
         throw Refusal(400, "Not a 32-bit integer");
-    }
     return value.get<int64_t>();
 }
 
@@ -58,17 +55,15 @@ void Adjust(Document& record, const std::string& code, const Document& amount) {
 void ApplyQueue(const Call& call, Document& history, Document& bank, Document& inventory) {
     for (const Document& change : call.args.at("queue")) {
         const int64_t index = Int32(change.at("mutation_index"));
-        if (index <= history[APPLIED_INDEX].get<int64_t>()) {
+        if (index <= history[APPLIED_INDEX].get<int64_t>())
             continue;
-        }
         const Document& parameters = change.at("parameters");
-        if (change.at("object_type") == BANK) {
+        if (change.at("object_type") == BANK)
             Adjust(bank, parameters.at("currency_code"), parameters.at("amount"));
-        } else if (change.at("object_type") == INVENTORY) {
+        else if (change.at("object_type") == INVENTORY)
             Adjust(inventory, parameters.at("item_code"), parameters.at("amount"));
-        } else {
+        else
             throw Refusal(400, "Unknown object type");
-        }
         history[APPLIED_INDEX] = index;
     }
 }
@@ -105,11 +100,9 @@ Document TakeLedger(const Call& call) {
         ApplyQueue(call, history, bank, inventory);
 
         answer = OneHit(Save(call, history));
-        for (const Document& record : {Save(call, bank), Save(call, inventory)}) {
-            if (std::count(wanted.begin(), wanted.end(), record.at("object_type")) > 0) {
+        for (const Document& record : {Save(call, bank), Save(call, inventory)})
+            if (std::count(wanted.begin(), wanted.end(), record.at("object_type")) > 0)
                 answer["helper_objects"][record.at("object_id").get<std::string>()] = record;
-            }
-        }
     });
     return answer;
 }
