@@ -1,0 +1,48 @@
+#include "platform/storage/Json.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+    int exitCode = 0;
+    std::vector<Json> races;
+    std::string errors;
+};
+
+Outcome Autoplay(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "crestrider-autoplay");
+    Process process(arguments);
+    Outcome outcome{process.Wait(), {}, process.Errors()};
+    std::istringstream lines(process.Output());
+    for (std::string line; std::getline(lines, line);)
+        outcome.races.push_back(Json::Parse(line));
+    return outcome;
+}
+
+TEST(AutoplayTest, FinishesFourRacesFromAFreshProfileTheSameWayTwice) {
+    const Outcome first = Autoplay({"--races", "4", "--seed", "7"});
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_EQ(first.races.size(), 4u);
+    for (const Json& race : first.races) {
+        EXPECT_TRUE(race["finished"].AsBool());
+        EXPECT_GT(race["blobs"].AsInt(), 0);
+        EXPECT_GT(race["money"].AsInt(), 0);
+    }
+    EXPECT_GE(first.races.back()["level"].AsInt(), 2);
+    EXPECT_EQ(Autoplay({"--races", "4", "--seed", "7"}).races, first.races);
+}
+
+TEST(AutoplayTest, NothingIsWonWithoutFoam) {
+    for (const char* level : {"0", "1"}) {
+        const Outcome idle = Autoplay({"--idle", "--level", level});
+        EXPECT_EQ(idle.exitCode, 1);
+        ASSERT_EQ(idle.races.size(), 1u) << idle.errors;
+        EXPECT_FALSE(idle.races[0]["finished"].AsBool());
+        EXPECT_EQ(idle.races[0]["blobs"].AsInt(), 0);
+    }
+}
+
+} // namespace
