@@ -1,6 +1,12 @@
 #include "RunningGame.h"
 #include "Timing.h"
+#include "game/foam/Globule.h"
+#include "game/foam/Weapon.h"
+#include "game/levels/Level.h"
+#include "game/runner/Character.h"
+#include "game/runner/CharacterPlayer.h"
 #include "platform/content/Fields.h"
+#include "platform/math/Random.h"
 #include "platform/render/Graphics.h"
 #include "platform/window/Window.h"
 
@@ -18,6 +24,21 @@ void Frame(benchmark::State& state, const char* pipeline) {
     });
 }
 
+/// The same frames without drawing, while a bank of foam beside the track keeps that many blobs alive.
+void Simulate(benchmark::State& state) {
+    Autoplayer& player = StartRace(BUSY_LEVEL);
+    const Handle<Character> runner = Level::Instance()->GetPlayer()->GetComponent<Character>();
+    Random random;
+    const auto topUp = [&] {
+        for (auto count = std::ssize(SceneObject::FindAll<Globule>()); count < state.range(0); ++count)
+            runner->GetWeapon()->InstantiateGlobule(
+                {3, random.Range(0.0f, 3.0f), runner->Object().Position().z + random.Range(0.0f, 40.0f)});
+    };
+    TimeEach(
+        state, [&] { player.PlayFrame(); }, topUp);
+}
+
+BENCHMARK(Simulate)->Arg(100)->Arg(300)->Arg(1000)->Apply(Steps);
 BENCHMARK_CAPTURE(Frame, low, "Configs/LowEndPipeline")->Apply(Steps);
 BENCHMARK_CAPTURE(Frame, high, "Configs/HighEndPipeline")->Apply(Steps);
 

@@ -35,8 +35,7 @@ void Globule::Describe(Fields<Globule>& fields) {
         .Add("sagAmount", &Globule::m_sagAmount)
         .Add("sagDuration", &Globule::m_sagDuration)
         .Add("shrinkDuration", &Globule::m_shrinkDuration)
-        .Add("meshRenderer", &Globule::m_meshRenderer)
-        .Add("meshScatter", &Globule::m_meshScatter);
+        .Add("meshRenderer", &Globule::m_meshRenderer);
 }
 
 void Globule::OnCreate() {
@@ -45,9 +44,6 @@ void Globule::OnCreate() {
     GameplayEvents::RaceComplete.Add(this, &Globule::ShrinkFoam);
     GameplayEvents::ShrinkFoam.Add(this, &Globule::ShrinkFoam);
     Object().SetLocalScale(Vector3::ZERO);
-    static Random s_decoration;
-    if (m_meshScatter != Vector3::ZERO)
-        m_meshRenderer->Object().SetLocalPosition(Vector3::Scale(s_decoration.OnUnitSphere(), m_meshScatter));
 }
 
 void Globule::Config(int playerIndex, std::shared_ptr<Material> material) {

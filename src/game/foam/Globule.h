@@ -58,8 +58,6 @@ private:
     float m_sagDuration = 1;
     float m_shrinkDuration = 0.5f;
     Handle<MeshRenderer> m_meshRenderer;
-    /// How far the mesh may sit from the collider, so that a row of blobs looks like foam and not like a pipe.
-    Vector3 m_meshScatter;
 
     float m_swellDuration = 1;
     float m_swellScale = 1;
