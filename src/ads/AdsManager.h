@@ -104,6 +104,8 @@ private:
     void FailRewardAd(VideoResult result);
     Routine WaitForLateReward();
     static void Deliver(VideoCallback& pending, VideoResult result);
+    void CallRewardCallback(VideoResult result) { Deliver(m_userRequestedVideoCallback, result); }
+    void CallPlayableCallback(VideoResult result) { Deliver(m_playableAdVideoCallback, result); }
     void RewardedVideoAdOpenedEvent();
     void RewardedVideoAdRewardedEvent(const AdPlacement& placement);
     void RewardedVideoAdClosedEvent();

@@ -79,13 +79,13 @@ void AdsManager::FinishRewardAd() {
         AdEvents::SendAdShownEvent(location);
     });
     ResetRewardState();
-    Deliver(m_userRequestedVideoCallback, VideoResult::Finished);
+    CallRewardCallback(VideoResult::Finished);
 }
 
 void AdsManager::FailRewardAd(VideoResult result) {
     ResetRewardState();
     CallSafely(AdEvents::SendAdFailedShowEvent);
-    Deliver(m_userRequestedVideoCallback, result);
+    CallRewardCallback(result);
 }
 
 Routine AdsManager::WaitForLateReward() {
@@ -96,7 +96,7 @@ Routine AdsManager::WaitForLateReward() {
     });
     SendAdEvent(Events::AD_REWARD_SKIPPED, m_currentAdRewardLocation);
     ResetRewardState();
-    Deliver(m_userRequestedVideoCallback, VideoResult::Skipped);
+    CallRewardCallback(VideoResult::Skipped);
 }
 
 void AdsManager::Deliver(VideoCallback& pending, VideoResult result) {
@@ -173,16 +173,14 @@ void AdsManager::PlayableClosedEvent() {
         AdEvents::SendPlayableAdShownEvent();
         AdEvents::SendAdShownEvent(location);
     });
-    Deliver(m_playableAdVideoCallback,
-            std::exchange(m_playableAdRewarded, false) ? VideoResult::Finished : VideoResult::Failed);
+    CallPlayableCallback(std::exchange(m_playableAdRewarded, false) ? VideoResult::Finished : VideoResult::Failed);
 }
 
 void AdsManager::PlayableShowFailedEvent(int errorCode, Text error) {
     SendFailureEvent(Events::AD_PLAYABLE_FAILED, m_currentPlayableAdLocation, errorCode, error);
     m_adStarted = false;
     CallSafely(AdEvents::SendAdFailedShowEvent);
-    Deliver(m_playableAdVideoCallback,
-            errorCode == ERROR_CODE_NO_INTERNET ? VideoResult::FailedNoInternet : VideoResult::Failed);
+    CallPlayableCallback(errorCode == ERROR_CODE_NO_INTERNET ? VideoResult::FailedNoInternet : VideoResult::Failed);
 }
 
 } // namespace NuAds::Ads

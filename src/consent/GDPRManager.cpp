@@ -7,8 +7,8 @@
 #include "core/scene/CoroutineHelper.h"
 #include "core/utils/Encryption.h"
 #include "core/utils/TimeUtils.h"
-#include "platform/sdk/AdvertisingId.h"
 #include "platform/sdk/EngineAnalytics.h"
+#include "platform/sdk/ads/AdvertisingId.h"
 #include "platform/storage/Ascii.h"
 #include "platform/storage/Preferences.h"
 #include "settings/GameSettingsAccess.h"
@@ -44,8 +44,7 @@ void GDPRManager::Initialise(Handle<IDelegate> myDelegate) {
     RequestAdvertisingIdentifier();
     if (!m_delegate)
         return;
-    m_data = m_delegate->GetGDPRData();
-    UpdateConsent();
+    SetGDPRData(m_delegate->GetGDPRData());
     if (!m_delegate->ProjectOverrideGDPRShow())
         CheckGPDR();
 }
@@ -81,6 +80,11 @@ bool GDPRManager::HasGivenConsent() const {
 
 bool GDPRManager::HasAnsweredGDPR() const {
     return !m_euCountry || (m_data && StoredConsent{m_data->version}.IsAnswered());
+}
+
+void GDPRManager::SetGDPRData(std::shared_ptr<const GDPRData> data) {
+    m_data = std::move(data);
+    UpdateConsent();
 }
 
 void GDPRManager::CheckEUCountry() {

@@ -46,6 +46,7 @@ public:
     const std::string& GetAnonIDFA() const { return m_anonymous_idfa; }
 
 private:
+    void SetGDPRData(std::shared_ptr<const GDPRData> data);
     void CheckEUCountry();
     void RequestAdvertisingIdentifier();
     void GotAdvertisingIdentifier(const std::string& advertisingId, bool trackingEnabled);

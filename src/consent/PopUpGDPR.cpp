@@ -9,7 +9,6 @@
 #include "core/utils/TimeUtils.h"
 #include "platform/content/Fields.h"
 #include "platform/device/Links.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/Button.h"
 #include "server/requests/GDPRServer.h"
@@ -50,19 +49,6 @@ void PopUpGDPR::OnCreate() {
     m_textOkStartColor = m_textOk->GetColor();
 }
 
-// Every frame, because the race that is starting underneath sets the scale too.
-void PopUpGDPR::OnLateFrame() {
-    if (Time::Scale() > 0)
-        m_timeScaleToRestore = Time::Scale();
-    Time::SetScale(0);
-}
-
-void PopUpGDPR::OnDestroy() {
-    if (m_timeScaleToRestore > 0)
-        Time::SetScale(m_timeScaleToRestore);
-    PopUpBase::OnDestroy();
-}
-
 void PopUpGDPR::Configure(std::shared_ptr<const GDPR::GDPRData> data) {
     m_data = std::move(data);
     m_title->SetText(Nuvora::GetLocalisedText(m_data->titleKey));
@@ -81,7 +67,8 @@ void PopUpGDPR::Configure(std::shared_ptr<const GDPR::GDPRData> data) {
 }
 
 Handle<Text> PopUpGDPR::AddText(Text& model, bool useModel, const std::string& key) {
-    const Handle<Text> text = useModel ? Handle(&model) : Instantiate(model.Object(), m_textGroup)->GetComponent<Text>();
+    const Handle<Text> text =
+        useModel ? Handle(&model) : Instantiate(model.Object(), m_textGroup)->GetComponent<Text>();
     text->SetText(Nuvora::GetLocalisedText(key));
     if (text != m_body)
         m_text.push_back(text);

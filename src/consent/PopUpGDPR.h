@@ -10,7 +10,6 @@ class Text;
 namespace NuGDPR::UI {
 
 /// Asks for privacy consent. Agreeing takes a tick first, and leads to a note on how to revoke it.
-/// The game stands still while it is open.
 class PopUpGDPR : public NuCore::UI::PopUpBase {
 public:
     static void Describe(Fields<PopUpGDPR>& fields);
@@ -23,8 +22,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateFrame() override;
-    void OnDestroy() override;
     Handle<Text> AddText(Text& model, bool useModel, const std::string& key);
     void ShowRevokeNote();
 
@@ -44,7 +41,6 @@ private:
     Color m_textOkStartColor;
     /// What goes when the player agrees.
     std::vector<Handle<Text>> m_text;
-    float m_timeScaleToRestore = 0;
 };
 
 } // namespace NuGDPR::UI

@@ -9,12 +9,12 @@
 #include "core/ui/LoadingSpinnerWidget.h"
 #include "core/ui/NonDrawingGraphic.h"
 #include "core/ui/NuvoraCanvas.h"
-#include "core/ui/PopUpForceConnection.h"
-#include "core/ui/PopUpInfo.h"
-#include "core/ui/PopUpSettings.h"
 #include "core/ui/ScreenManager.h"
-#include "core/ui/SettingsButton.h"
 #include "core/ui/UIAnimator.h"
+#include "core/ui/popups/PopUpForceConnection.h"
+#include "core/ui/popups/PopUpInfo.h"
+#include "core/ui/popups/PopUpSettings.h"
+#include "core/ui/popups/SettingsButton.h"
 #include "platform/content/ComponentTypes.h"
 
 void RegisterCoreComponents() {

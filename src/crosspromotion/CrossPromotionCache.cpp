@@ -6,7 +6,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Nrbf.h"
+#include "platform/storage/encoding/Nrbf.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/blocks/AdSettings.h"
 

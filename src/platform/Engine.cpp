@@ -14,9 +14,9 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "platform/sdk/StandIn.h"
+#include "platform/sdk/ads/TestAd.h"
 #include "platform/ui/Canvases.h"
 #include "platform/window/Window.h"
-#include "platform/sdk/TestAd.h"
 
 namespace {
 

@@ -5,25 +5,17 @@
 #include "analytics/schemas/PlayerSchemas.h"
 #include "core/audio/AudioAccess.h"
 #include "core/facade/Nuvora.h"
-#include "core/ui/PopUpSettings.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/device/Links.h"
 #include "platform/net/Reachability.h"
+#include "platform/net/Url.h"
 #include "platform/ui/Text.h"
 #include "server/ServerAccess.h"
 #include "settings/GameSettings.h"
 #include "settings/blocks/ServiceSettings.h"
 
 namespace NuRating::UI {
-
-namespace {
-
-void PlayButtonSound() {
-    Darivezu::Audio()->PlaySFX(Darivezu::Audio()->AudioSoundList().ButtonNegative);
-}
-
-} // namespace
 
 void RatePopUp::Describe(Fields<RatePopUp>& fields) {
     fields.Base<PopUpBase>()
@@ -47,7 +39,7 @@ void RatePopUp::OnStart() {
 void RatePopUp::OnStarPressed(int number) {
     if (m_rated)
         return;
-    PlayButtonSound();
+    Darivezu::Audio()->PlayButtonSound();
     m_rating = number;
     // Drops the earlier choice's wait, and its stars that are still to fill.
     StopAllRoutines();
@@ -64,7 +56,7 @@ void RatePopUp::OnStarPressed(int number) {
 }
 
 void RatePopUp::OnConfirmPressed() {
-    PlayButtonSound();
+    Darivezu::Audio()->PlayButtonSound();
     if (!Reachability::IsOnline()) {
         Nuvora::ShowPopUpInfo();
     } else if (!IsHighRating()) {
@@ -78,12 +70,20 @@ void RatePopUp::OnConfirmPressed() {
 }
 
 void RatePopUp::OnNotNowPressed() {
-    PlayButtonSound();
+    Darivezu::Audio()->PlayButtonSound();
     CloseAs("Not Now");
 }
 
 bool RatePopUp::OpenReviewPage() {
-    return m_leftFeedback = Links::Open(Nuvora::GetGameSettings()->links->appstoreAndroidURL);
+    return m_leftFeedback = Links::Open(AppStoreURL());
+}
+
+std::string RatePopUp::AppStoreURL() {
+    return Nuvora::GetGameSettings()->links->appstoreAndroidURL;
+}
+
+std::string RatePopUp::EscapeURL(const std::string& text) {
+    return Url::EscapeSegment(text);
 }
 
 void RatePopUp::OnPause(bool) {
@@ -121,12 +121,12 @@ void RatePopUp::CloseAs(const char* closeType) {
 }
 
 void RatePopUp::LeaveFeedback() {
-    PlayButtonSound();
-    const auto escape = NuUserInterface::PopUpSettings::MyEscapeURL;
+    Darivezu::Audio()->PlayButtonSound();
     const std::string game = Nuvora::GetLocalisedText(TEXT_GAMENAME);
-    Links::Open(fmt::format("mailto:{}?subject={}&body={}", Nuvora::GetLocalisedText("Feedback.EmailRecipient", {game}),
-                            escape(Nuvora::GetLocalisedText("Feedback.EmailSubject", {game})),
-                            escape(Nuvora::GetLocalisedText("Feedback.EmailBody", {Darivezu::Server()->GetPlayerID()}))));
+    Links::Open(
+        fmt::format("mailto:{}?subject={}&body={}", Nuvora::GetLocalisedText("Feedback.EmailRecipient", {game}),
+                    EscapeURL(Nuvora::GetLocalisedText("Feedback.EmailSubject", {game})),
+                    EscapeURL(Nuvora::GetLocalisedText("Feedback.EmailBody", {Darivezu::Server()->GetPlayerID()}))));
 }
 
 } // namespace NuRating::UI

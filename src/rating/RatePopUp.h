@@ -41,6 +41,8 @@ private:
     void Settle(const char* buttonKey);
     void CloseAs(const char* closeType);
     static void LeaveFeedback();
+    static std::string AppStoreURL();
+    static std::string EscapeURL(const std::string& text);
 
     std::vector<Handle<Animator>> m_stars;
     Handle<Text> m_title;

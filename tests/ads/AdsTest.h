@@ -5,8 +5,8 @@
 #include "ads/AdsManager.h"
 #include "ads/CurrentAdSettings.h"
 #include "platform/net/Reachability.h"
-#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/StandIn.h"
+#include "platform/sdk/ads/MediationSdk.h"
 #include "support/app/AppTest.h"
 
 /// The framework with a network but no back end, no start delays, and a note of every ad event.

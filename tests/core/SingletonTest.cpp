@@ -14,6 +14,11 @@ struct Manager : NuCore::Utils::MonoSingleton<Manager> {
     }
 };
 
+struct LocalManager : NuCore::Utils::MonoSingleton<LocalManager> {
+    bool PerisistBetweenScenes() const override { return false; }
+    void Init() override {}
+};
+
 struct Panel : SimpleSingleton<Panel> {};
 
 using SingletonTest = EngineTest;
@@ -21,9 +26,11 @@ using SingletonTest = EngineTest;
 TEST_F(SingletonTest, AManagerIsMadeOnDemandOutlivesLoadsAndRemovesItsDoubles) {
     const Handle<Manager> manager = Manager::Instance();
     EXPECT_EQ(manager->Object().Name(), "Sample::Manager");
+    const Handle<LocalManager> local = LocalManager::Instance();
     WriteAsset("Scenes/Empty.json", R"({"objects": []})");
     Scenes::LoadNow("Empty");
     RunFrames();
+    EXPECT_FALSE(local);
 
     const auto other = SceneObject::Create("Other");
     EXPECT_FALSE(other->AddComponent<Manager>());

@@ -2,8 +2,8 @@
 #include "crosspromotion/CrossPromotionCache.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Nrbf.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/encoding/Nrbf.h"
 #include "support/app/OnlineAppTest.h"
 
 using NuCrossPromotion::CrossPromotion::CrossPromotionCache;

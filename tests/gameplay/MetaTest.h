@@ -7,7 +7,7 @@
 #include "gameplay/cosmetics/CosmeticManager.h"
 #include "gameplay/upgrades/UpgradeManager.h"
 #include "platform/net/Reachability.h"
-#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/ads/MediationSdk.h"
 #include "platform/ui/Canvas.h"
 #include "settings/blocks/GameplaySettings.h"
 #include "settings/blocks/UpgradeSettings.h"

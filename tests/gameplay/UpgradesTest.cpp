@@ -27,12 +27,17 @@ TEST(UpgradePrices, FollowTheirRuleAndSaturate) {
         {{.exponential = true, .initialValue = 100, .increaseValue = 1.5f}, 400, MOST},
         {{.initialValue = MOST - 1, .increaseValue = 1e18f}, 100, MOST},
     };
-    for (const auto& [cost, level, price] : cases)
-        EXPECT_EQ(UpgradeData{.cost = cost}.GetCost(level), price);
+    for (const auto& [cost, level, price] : cases) {
+        UpgradeData data;
+        data.SetUpgradeCostObject(cost);
+        EXPECT_EQ(data.GetCost(level), price);
+    }
 }
 
 TEST(UpgradeValues, StopAtAnInternalCapThatNeverShows) {
-    const UpgradeData data{.value = {.initialValue = 1, .increaseValue = 1}, .levelCap = {true, true, 5}};
+    UpgradeData data;
+    data.SetUpgradeValueObject({.initialValue = 1, .increaseValue = 1});
+    data.SetUpgradeLevelCapObject({true, true, 5});
     EXPECT_EQ(data.GetValue(8, true), 6);
     EXPECT_EQ(data.GetValueFormatted(8, false), "9s");
     EXPECT_FALSE(data.IsAtLevelCap(8));
@@ -40,24 +45,26 @@ TEST(UpgradeValues, StopAtAnInternalCapThatNeverShows) {
 
 class Upgrading : public MetaTest {
 public:
-    /// One upgrade at 100, 150, 200 and so on.
-    void Start(const std::function<void(UpgradeData&)>& edit = {}) {
+    /// One upgrade at 100, 150, 200 and so on, offered for a video after that many misses.
+    void Start(int missesBeforeOffer = -1) {
         BootMeta();
-        UpgradeData data{.cost = {.initialValue = 100, .increaseValue = 50, .videoRewardAdLocation = "upgrade"}};
-        if (edit)
-            edit(data);
+        data.SetUpgradeCostObject({.initialValue = 100,
+                                   .increaseValue = 50,
+                                   .numberOfUpgradesUnaffordableBeforeFreeOffer = missesBeforeOffer,
+                                   .videoRewardAdLocation = "upgrade"});
         Upgrades().Register("Jet.Power", data, 0);
         Upgrades().Configure(false);
     }
     void ShowButton() {
         if (button)
             button->DestroyNow();
-        button =
-            Show(R"({"name": "Upgrade", "template": "UI/Widgets/UpgradeButton", "components": {"UpgradeButton": {"type": "Jet.Power"}}})");
+        button = Show(
+            R"({"name": "Upgrade", "template": "UI/Widgets/UpgradeButton", "components": {"UpgradeButton": {"type": "Jet.Power"}}})");
         RunFrames(3);
     }
     static int Level() { return Upgrades().GetLevel("Jet.Power"); }
 
+    UpgradeData data;
     Handle<SceneObject> button;
 };
 
@@ -90,7 +97,7 @@ TEST_F(Upgrading, APurchaseDebitsIsReportedTwiceAndSurvivesARestart) {
 }
 
 TEST_F(Upgrading, ALevelOutOfReachIsOfferedForAVideoThatOutlivesTheButton) {
-    Start([](UpgradeData& data) { data.cost.numberOfUpgradesUnaffordableBeforeFreeOffer = 2; });
+    Start(2);
     ShowButton();
     EXPECT_FALSE(FindOnScreen("Free"));
     ShowButton();
@@ -108,11 +115,9 @@ TEST_F(Upgrading, ALevelOutOfReachIsOfferedForAVideoThatOutlivesTheButton) {
 }
 
 TEST_F(Upgrading, AtTheCapThereIsNothingToBuyOrWatch) {
-    Start([](UpgradeData& data) {
-        data.levelCap = {.isCapped = true, .maxLevel = 1};
-        data.freeUpgradeAfterUpgrading = true;
-        data.cost.numberOfUpgradesUnaffordableBeforeFreeOffer = 0;
-    });
+    data.SetUpgradeLevelCapObject({.isCapped = true, .maxLevel = 1});
+    data.SetFreeUpgradeAfterUpgrading(true);
+    Start(0);
     Bank().AddMoney(100, "test");
     ShowButton();
     ASSERT_TRUE(Tap("Upgrade"));
@@ -128,16 +133,17 @@ TEST_F(Upgrading, AtTheCapThereIsNothingToBuyOrWatch) {
 }
 
 TEST_F(Upgrading, BothKindsOfDecayStopAtTheirFloor) {
-    Start([](UpgradeData& data) {
-        data.value.initialValue = 6;
-        data.decayData = {.minValue = 1, .maxValue = 10, .enabled = true, .decay = 5.5f};
-    });
+    data.SetUpgradeValueObject({.initialValue = 6});
+    data.SetDecaySettings({.minValue = 1, .maxValue = 10, .enabled = true, .decay = 5.5f});
+    Start();
     Upgrades().TryDecay("Jet.Power");
     Upgrades().TryDecay("Jet.Power");
     EXPECT_EQ(Upgrades().GetValue("Jet.Power"), 1);
     EXPECT_EQ(Nuvora::GetFloat("upgrade_decay", 0, "Jet.Power"), 5.5f);
 
-    Upgrades().Register(UpgradeNames::SPEED, UpgradeData{.value = {.initialValue = 6, .increaseValue = 2}}, 0);
+    UpgradeData speed;
+    speed.SetUpgradeValueObject({.initialValue = 6, .increaseValue = 2});
+    Upgrades().Register(UpgradeNames::SPEED, speed, 0);
     Upgrades().Register(UpgradeNames::FOAM, UpgradeData{}, 0);
     Settings().upgradeSettings->speedDecaySettings->minValue = 5;
     Settings().upgradeSettings->speedDecaySettings->decay = 0.5f;

@@ -1,4 +1,4 @@
-#include "platform/storage/Nrbf.h"
+#include "platform/storage/encoding/Nrbf.h"
 #include "server/cache/StoredForm.h"
 #include "server/records/CrossPromotionRecords.h"
 #include "server/records/Level.h"

@@ -2,8 +2,8 @@
 
 #include "core/utils/JsonSerializer.h"
 #include "gameplay/ghost/GhostData.h"
-#include "platform/storage/Nrbf.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/encoding/Nrbf.h"
 #include "server/Server.h"
 
 #include <optional>

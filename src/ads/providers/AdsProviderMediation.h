@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/providers/AdsProviderBase.h"
-#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/ads/MediationSdk.h"
 
 namespace NuAds::Ads {
 

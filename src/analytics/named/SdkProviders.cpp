@@ -1,9 +1,9 @@
 #include "analytics/named/SdkProviders.h"
 
 #include "core/utils/EmbededCoreConfig.h"
-#include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/ProgressionSdk.h"
 #include "platform/sdk/SocialSdk.h"
+#include "platform/sdk/ads/AttributionSdk.h"
 
 #include <fmt/format.h>
 

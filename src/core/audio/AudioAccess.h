@@ -16,6 +16,10 @@ public:
                  float pitch = 1) {
         m_audioManager.Play(clipRef, channel, delay, force, looping, std::move(callback), pitch);
     }
+    /// The click of a pop-up's button: the negative one, unless the press says yes to something.
+    void PlayButtonSound(bool positive = false) {
+        PlaySFX(positive ? AudioSoundList().ButtonPositive : AudioSoundList().ButtonNegative);
+    }
     /// Music differs from an effect only by the channel that the caller names.
     void PlayMusic(const NuAudio::AudioClipReference& clipRef, std::uint64_t delay, bool force, bool looping,
                    std::function<void()> callback, int channel, float pitch) {

@@ -4,7 +4,7 @@
 #include "analytics/named/Events.h"
 #include "core/facade/CoreAccess.h"
 #include "core/stats/UseStatsManager.h"
-#include "core/ui/PopUpForceConnection.h"
+#include "core/ui/popups/PopUpForceConnection.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/blocks/ServiceSettings.h"
 

@@ -35,6 +35,8 @@ public:
     void OnQuit() override { s_isQuitting = true; }
 
 protected:
+    /// A manager that answers false goes with its scene.
+    virtual bool PerisistBetweenScenes() const { return true; }
     /// The manager's one-time set-up.
     virtual void Init() = 0;
 
@@ -50,7 +52,8 @@ private:
         if (s_isInitialized || !s_instance)
             return;
         MonoSingleton& instance = *s_instance;
-        instance.Object().KeepAcrossLoads();
+        if (instance.PerisistBetweenScenes())
+            instance.Object().KeepAcrossLoads();
         s_isInitialized = true;
         instance.Init();
     }

@@ -1,6 +1,6 @@
 #include "core/ui/CoreUI.h"
 
-#include "core/ui/PopUpInfo.h"
+#include "core/ui/popups/PopUpInfo.h"
 
 namespace NuCore::UI {
 

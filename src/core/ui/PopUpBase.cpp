@@ -47,7 +47,7 @@ void PopUpBase::InitialiseBase(std::function<void()> closedCallback) {
 void PopUpBase::Close() {
     if (std::exchange(m_closing, true))
         return;
-    Darivezu::Audio()->PlaySFX(Darivezu::Audio()->AudioSoundList().ButtonNegative);
+    Darivezu::Audio()->PlayButtonSound();
     if (!m_uiAnimator || !m_uiAnimator->PlayAnimation(ANIM_OUTRO, Guard(this, [this] { FinishClosing(); })))
         FinishClosing();
     if (GetSchema())

@@ -1,8 +1,8 @@
 #include "core/utils/Compression.h"
 
-#include "platform/storage/Base64.h"
-#include "platform/storage/Gzip.h"
 #include "platform/storage/Utf8.h"
+#include "platform/storage/encoding/Base64.h"
+#include "platform/storage/encoding/Gzip.h"
 
 namespace NuCore::Utils {
 

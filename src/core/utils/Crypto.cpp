@@ -1,8 +1,8 @@
 #include "core/utils/Crypto.h"
 
-#include "platform/storage/Base64.h"
-#include "platform/storage/Digest.h"
 #include "platform/storage/Utf8.h"
+#include "platform/storage/encoding/Base64.h"
+#include "platform/storage/encoding/Digest.h"
 
 namespace NuCore::Utils {
 

@@ -1,7 +1,7 @@
 #include "core/utils/Encryption.h"
 
-#include "platform/storage/Digest.h"
 #include "platform/storage/Utf8.h"
+#include "platform/storage/encoding/Digest.h"
 
 namespace NuCore::Utils {
 

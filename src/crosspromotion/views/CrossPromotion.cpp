@@ -73,7 +73,7 @@ std::string CrossPromotion::GetCurrentAdAnalyticName() const {
 }
 
 void CrossPromotion::PressedAdd() {
-    Darivezu::Audio()->PlaySFX(Darivezu::Audio()->AudioSoundList().ButtonNegative);
+    Darivezu::Audio()->PlayButtonSound();
     if (m_adLocation)
         Links::Open(m_adLocation->GetActionUrl());
 }

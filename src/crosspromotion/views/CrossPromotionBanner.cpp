@@ -29,7 +29,7 @@ void CrossPromotionBanner::PressedButton() {
 
 void CrossPromotionBanner::OnStart() {
     if (m_crossPromotion)
-        m_crossPromotion->PlayAd([this] { End(m_playedCallback); }, [this] { End(m_failCallback); }, false);
+        m_crossPromotion->PlayAd([this] { PlayedCallback(); }, [this] { FailCallback(); }, false);
 }
 
 void CrossPromotionBanner::End(CrossPromotion::Callback callback) {

@@ -15,6 +15,8 @@ public:
 
 private:
     void OnStart() override;
+    void PlayedCallback() { End(m_playedCallback); }
+    void FailCallback() { End(m_failCallback); }
     void End(CrossPromotion::Callback callback);
 
     Handle<CrossPromotion> m_crossPromotion;

@@ -41,7 +41,7 @@ void Popup::PressedAdd() {
 }
 
 void Popup::PressedX() {
-    Darivezu::Audio()->PlaySFX(Darivezu::Audio()->AudioSoundList().ButtonNegative);
+    Darivezu::Audio()->PlayButtonSound();
     Close();
     SendNuvoraInterstialEvent(Events::NUVORA_INTERSITIAL_CLOSED);
 }
@@ -49,7 +49,8 @@ void Popup::PressedX() {
 void Popup::OnStart() {
     if (!m_crossPromotion || !m_crossPromotion->HasVideosToShow())
         return Close();
-    m_crossPromotion->PlayAd({}, [this] { Close(); }, false);
+    m_crossPromotion->PlayAd(
+        {}, [this] { Close(); }, false);
     SendNuvoraInterstialEvent(Events::NUVORA_INTERSITIAL_DISPLAYED);
 }
 

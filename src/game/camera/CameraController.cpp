@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float INTRO_TRANSITION_TIME = 2.5f;
+constexpr float MAX_DELAY_TIME = 1;
 
 } // namespace
 
@@ -79,8 +80,12 @@ void CameraController::OnPhysicsStep() {
 
 void CameraController::SnapToRacePos() {
     Object().SetPosition(GetFollowPos(m_yaw, m_pitch, m_distance));
-    Object().SetForward(ToTarget() + m_lookOffset);
+    LookAtCharacterWithOffset();
     m_followTarget = true;
+}
+
+void CameraController::LookAtCharacterWithOffset() {
+    Object().SetForward(ToTarget() + m_lookOffset);
 }
 
 void CameraController::OnLevelGenerated() {
@@ -97,7 +102,7 @@ void CameraController::OnLevelGenerated() {
 void CameraController::OnGameStarted() {
     m_pan.Stop();
     if (m_target)
-        m_pan = StartRoutine(PanToFollowPos());
+        m_pan = StartRoutine(PanToFollowPos(false));
     else
         m_snapOnLoad = true;
 }
@@ -108,7 +113,11 @@ void CameraController::OnRestarted() {
     m_snapOnLoad = true;
 }
 
-Routine CameraController::PanToFollowPos() {
+Routine CameraController::PanToFollowPos(bool delay) {
+    for (float waited = 0; delay && !m_target && waited < MAX_DELAY_TIME; waited += Time::Delta())
+        co_await Wait::NextFrame();
+    if (!m_target)
+        co_return;
     const Vector3 start = Object().Position();
     const Vector3 control = GetFollowPos(m_transitionPosData.x, m_transitionPosData.y, m_transitionPosData.z);
     const Vector3 end = GetFollowPos(m_yaw, m_pitch, m_distance);

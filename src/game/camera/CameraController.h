@@ -21,6 +21,8 @@ public:
     void SetCameraValues();
     /// Ends any animated move, and goes back to the orbit of the settings.
     void ResetCamera();
+    /// Flies to the race pose, then follows. With `delay` it first waits a moment for a target; without one it stays.
+    Routine PanToFollowPos(bool delay);
 
 private:
     void Init() override;
@@ -28,8 +30,8 @@ private:
     void OnLevelGenerated();
     void OnGameStarted();
     void OnRestarted();
-    Routine PanToFollowPos();
     void SnapToRacePos();
+    void LookAtCharacterWithOffset();
     Vector3 ToTarget() const;
 
     float m_yaw = 0;

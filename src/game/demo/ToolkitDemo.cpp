@@ -16,7 +16,6 @@
 #include "platform/content/Fields.h"
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/scene/Time.h"
 #include "platform/ui/Text.h"
 
 using namespace NuGameplay;
@@ -29,12 +28,14 @@ constexpr int POINTS_A_PRESS = 10;
 constexpr int XP_A_PRESS = 20;
 constexpr int MOST_RIVAL_POINTS = 120;
 constexpr int FOLLOWERS = 12;
-constexpr float CIRCUIT_RADIUS = 4;
+constexpr float START_RADIUS = 4;
 
 /// The font has no letters for the other scripts among the names.
 std::string LatinName() {
-for (;;)
-if (std::string name = RandomAINameManager::GetRandomName(); std::isalpha(static_cast<unsigned char>(name.at(0)))) return name;
+    for (;;)
+        if (std::string name = RandomAINameManager::GetRandomName();
+            std::isalpha(static_cast<unsigned char>(name.at(0))))
+            return name;
 }
 
 } // namespace
@@ -45,6 +46,7 @@ void ToolkitDemo::Describe(Fields<ToolkitDemo>& fields) {
         .Add("keys", &ToolkitDemo::m_keys)
         .Add("localPlayer", &ToolkitDemo::m_localPlayer)
         .Add("leader", &ToolkitDemo::m_leader)
+        .Add("goal", &ToolkitDemo::m_goal)
         .Add("follower", &ToolkitDemo::m_follower)
         .Add("results", &ToolkitDemo::m_results)
         .Action("OnScorePressed", &ToolkitDemo::OnScorePressed)
@@ -69,7 +71,7 @@ void ToolkitDemo::OnStart() {
                                    [](int, int reward) { SimpleBank::Instance()->AddMoney(reward, std::nullopt); });
     FlockManager::Instance()->RegisterLeader(m_leader);
     for (int follower = 0; follower < FOLLOWERS; ++follower) {
-        const Vector3 place = MathHelper::PointOnCircle3D({}, static_cast<float>(follower)) * CIRCUIT_RADIUS;
+        const Vector3 place = MathHelper::PointOnCircle3D({}, static_cast<float>(follower)) * START_RADIUS;
         FlockManager::Instance()->RegisterFlockAgent(*m_follower.Instantiate(place, {})->GetComponent<FlockAgent>());
     }
     RandomAINameManager::ShuffleList(0);
@@ -78,8 +80,7 @@ void ToolkitDemo::OnStart() {
 
 void ToolkitDemo::OnFrame() {
     m_keys->SetText(std::to_string(PrizeManager::GetKeyCount()));
-    const Vector3 goal = MathHelper::PointOnCircle3D({}, static_cast<float>(Time::Now())) * CIRCUIT_RADIUS;
-    m_leader->SetVelocity(goal - m_leader->Object().Position());
+    m_leader->SetVelocity(m_goal->Position() - m_leader->Object().Position());
 }
 
 void ToolkitDemo::StartRound() {

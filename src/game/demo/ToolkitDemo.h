@@ -31,6 +31,8 @@ private:
     Handle<Text> m_keys;
     Handle<NuGameplay::RankedPlayer> m_localPlayer;
     Handle<RigidBody> m_leader;
+    /// What the leader chases round the circuit.
+    Handle<SceneObject> m_goal;
     Template m_follower;
     Template m_results;
     int m_levelsWon = 0;

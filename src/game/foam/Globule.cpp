@@ -49,7 +49,7 @@ void Globule::OnCreate() {
 void Globule::Config(int playerIndex, std::shared_ptr<Material> material) {
     const GameManager& game = *GameManager::Instance();
     m_ftueDissolved = !game.FTUEActive() || game.MinigameActive();
-    m_playerIndex = playerIndex;
+    m_playeIndex = playerIndex;
     if (material)
         m_meshRenderer->SetSharedMaterial(std::move(material));
 }
@@ -76,7 +76,7 @@ void Globule::SetVelocity(Vector3 velocity) {
 }
 
 bool Globule::IsPlayers() const {
-    return m_playerIndex == Level::PLAYER_INDEX;
+    return m_playeIndex == Level::PLAYER_INDEX;
 }
 
 void Globule::OnFrame() {

@@ -66,6 +66,6 @@ private:
     Vector3 m_startSwellPosition;
     bool m_levelFinished = false;
     bool m_ftueDissolved = false;
-    int m_playerIndex = 0;
+    int m_playeIndex = 0;
     State m_state = State::Flying;
 };

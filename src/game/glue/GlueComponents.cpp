@@ -1,11 +1,8 @@
 #include "game/demo/ToolkitDemo.h"
 #include "game/glue/ClientGameSettings.h"
-#include "game/glue/FakeSplashScreen.h"
 #include "game/glue/ProjectCosmeticData.h"
 #include "game/glue/ProjectSaveDataInterface.h"
-#include "game/glue/PublishButton.h"
 #include "game/glue/PushNotificationManager.h"
-#include "game/glue/RewardAdOfferedTrigger.h"
 #include "game/utilities/AuthoringMarkers.h"
 #include "game/utilities/IKDelegate.h"
 #include "game/utilities/InfinityControls.h"
@@ -16,8 +13,7 @@
 void RegisterGlueComponents() {
     using ComponentTypes::Register;
     NuGameplay::CosmeticData::UseRecord<ProjectCosmeticData>();
-    Register<ProjectSaveDataInterface, ClientGameSettings, FakeSplashScreen, PushNotificationManager, PublishButton,
-             RewardAdOfferedTrigger>();
+    Register<ProjectSaveDataInterface, ClientGameSettings, PushNotificationManager>();
     Register<Track, IKDelegate, InfinityControls, ResetPosition, DepthTexture, DesktopApp, ClothingFix, ToolkitDemo>();
     Register<AutomatedLightingHelper, CrashReportTester, ProjectDebugPageCreator, WaterCulling, NavMeshAgentDebug,
              PrefabPainter>();

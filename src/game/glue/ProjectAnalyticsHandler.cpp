@@ -56,7 +56,7 @@ void ProjectAnalyticsHandler::CloseStageOverEvent(RewardChoice choice) {
 }
 
 std::string ProjectAnalyticsHandler::RewardChoiceToString(RewardChoice choice) {
-    constexpr std::array NAMES{"null", "accept", "double", "triple"};
+    constexpr std::array NAMES{Value::NONE, Value::COLLECT, Value::x2, Value::x3};
     const auto index = static_cast<size_t>(choice);
     return index < NAMES.size() ? NAMES[index] : "";
 }
@@ -71,5 +71,6 @@ void ProjectAnalyticsHandler::ResetVars() {
 }
 
 void ProjectAnalyticsHandler::SendTurboGameItemEvent(bool wasRewarded) {
-    Darivezu::Analytics()->AddEvent(NuAnalytics::GameItemSchema("level_turbo", wasRewarded ? 1 : 0, "turbo"));
+    Darivezu::Analytics()->AddEvent(
+        NuAnalytics::GameItemSchema(Value::TURBO_TYPE, wasRewarded ? 1 : 0, Value::TURBO_CONTEXT));
 }

@@ -7,6 +7,16 @@ class ProjectAnalyticsHandler {
 public:
     enum class RewardChoice { NONE, COLLECT, DOUBLE, TRIPLE, REMATCH };
 
+    /// The texts that the records carry.
+    struct Value {
+        static constexpr const char* NONE = "null";
+        static constexpr const char* x2 = "double";
+        static constexpr const char* x3 = "triple";
+        static constexpr const char* COLLECT = "accept";
+        static constexpr const char* TURBO_CONTEXT = "turbo";
+        static constexpr const char* TURBO_TYPE = "level_turbo";
+    };
+
     /// Opens the record.
     static void SendLevelStarted();
     /// Notes how long the race took.

@@ -19,7 +19,7 @@ constexpr float MIN_CLIMB_NORMAL = 45;
 /// Seconds in a state before it may give way to another.
 constexpr float STATE_WAIT_TIME = 0.2f;
 constexpr float HOP_WAIT_TIME = 0.3f;
-constexpr float FALL_WAIT_TIME = 0.1f;
+constexpr float FAll_WAIT_TIME = 0.1f;
 constexpr float CLIMB_DIR_LERP_SPEED = 2;
 constexpr float MINIGAME_CLIMB_MULTI = 2;
 constexpr float GROUNDED_DIST = 0.175f;
@@ -89,7 +89,8 @@ void CharacterPlayer::EnterStepUp() {
 
 void CharacterPlayer::UpdateStepUp() {
     const Vector3 position = Object().Position();
-    Object().SetPosition(Math::Lerp(position, position + Vector3::UP * m_stepUpForce, Time::Delta() * STEP_UP_SMOOTHING));
+    Object().SetPosition(
+        Math::Lerp(position, position + Vector3::UP * m_stepUpForce, Time::Delta() * STEP_UP_SMOOTHING));
     MoveFoward();
     if (m_stateMachine.GetStateTime() >= STATE_WAIT_TIME)
         ClimbCheck();
@@ -104,7 +105,7 @@ void CharacterPlayer::EnterFalling() {
 
 void CharacterPlayer::UpdateFalling() {
     ClimbCheck();
-    if (m_stateMachine.GetStateTime() > FALL_WAIT_TIME && IsGrounded())
+    if (m_stateMachine.GetStateTime() > FAll_WAIT_TIME && IsGrounded())
         m_stateMachine.SetState(State::RUNNING);
 }
 
@@ -156,7 +157,8 @@ bool CharacterPlayer::HasClearedTheTop() const {
 void CharacterPlayer::ClimbCheck() {
     const bool bottom =
         CheckClimbSphere(m_climbBottomRaycast->Position(), CLIMB_SPHERE_BOTTOM_RADIUS, m_bottomCollidersHit);
-    const bool middle = CheckClimbSphere(m_climbMiddleRaycast->Position(), CLIMB_SPHERE_TOP_RADIUS, m_middleCollidersHit);
+    const bool middle =
+        CheckClimbSphere(m_climbMiddleRaycast->Position(), CLIMB_SPHERE_TOP_RADIUS, m_middleCollidersHit);
     if (IsIn(State::CLIMBING) && HasClearedTheTop())
         PushInDirection({0, m_climbHopForce, 0}, ForceMode::Impulse, State::HOP);
 

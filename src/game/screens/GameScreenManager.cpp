@@ -7,7 +7,7 @@
 using NuUserInterface::ScreenManager;
 
 std::string GameScreenManager::GetScreenDir(ScreenID screen) {
-    static constexpr std::array SCREEN_DIR = {
+    static constexpr std::array ScreenDir = {
         "NONE",
         "Prefabs/Screens/StartScreen",
         "Prefabs/Screens/GameScreen",
@@ -15,7 +15,7 @@ std::string GameScreenManager::GetScreenDir(ScreenID screen) {
         "Prefabs/Screens/GameOverScreen",
         "Prefabs/Screens/LevelSelectScreen",
     };
-    return SCREEN_DIR.at(static_cast<size_t>(screen));
+    return ScreenDir.at(static_cast<size_t>(screen));
 }
 
 Handle<NuUserInterface::Screen> GameScreenManager::PushScreen(ScreenID screen, bool pushBehind) {

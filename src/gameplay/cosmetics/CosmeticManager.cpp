@@ -39,7 +39,7 @@ void CosmeticManager::Init() {
 
 void CosmeticManager::OnStart() {
     GameSettingsReceived();
-    m_unlocks.ConfigureSystem(m_defaultCosmetic ? m_defaultCosmetic->clientID : "", m_subKey);
+    m_cosmeticManager.ConfigureSystem(m_defaultCosmetic ? m_defaultCosmetic->clientID : "", m_subKey);
 }
 
 void CosmeticManager::GameSettingsReceived() {
@@ -83,24 +83,24 @@ CosmeticManager::Cosmetic CosmeticManager::GetNextUnlock(bool ignoreAnyItemWithP
 void CosmeticManager::UnlockItemWithClientID(const std::string& clientID, bool equip) {
     if (!IsClientIDValid(clientID))
         return Debugger::Error(clientID + "  is not a valid unlock id");
-    m_unlocks.UnlockItemWithClientID(clientID, equip);
+    m_cosmeticManager.UnlockItemWithClientID(clientID, equip);
     CheckSeenCosmetics();
 }
 
 void CosmeticManager::SkipItemWithClientID(const std::string& clientID) {
     if (!IsClientIDValid(clientID))
         return Debugger::Error(clientID + "  is not a valid client id to skip");
-    m_unlocks.SkipItemWithClientID(clientID);
+    m_cosmeticManager.SkipItemWithClientID(clientID);
     CheckSeenCosmetics();
 }
 
 void CosmeticManager::CheckSeenCosmetics() {
-    if (m_cosmetics.empty() || m_unlocks.GetSeenCosmeticCount() != ListExtensions::Count(m_cosmetics))
+    if (m_cosmetics.empty() || m_cosmeticManager.GetSeenCosmeticCount() != ListExtensions::Count(m_cosmetics))
         return;
     for (const Cosmetic& cosmetic : m_cosmetics)
         if (HasSkippedCosmetic(cosmetic->clientID))
-            m_unlocks.RemoveFromSeenCosmetics(cosmetic->clientID);
-    m_unlocks.ClearSkippedItems();
+            m_cosmeticManager.RemoveFromSeenCosmetics(cosmetic->clientID);
+    m_cosmeticManager.ClearSkippedItems();
 }
 
 bool CosmeticManager::HasUnlockedAllItemsInCosmeticOrder() const {
@@ -109,7 +109,7 @@ bool CosmeticManager::HasUnlockedAllItemsInCosmeticOrder() const {
 }
 
 int CosmeticManager::NumberOfUnlocks() const {
-    return std::min(m_unlocks.NumberOfCosmeticsUnlocked(), ListExtensions::Count(m_cosmetics));
+    return std::min(m_cosmeticManager.NumberOfCosmeticsUnlocked(), ListExtensions::Count(m_cosmetics));
 }
 
 int CosmeticManager::NumberOfCosmetics() const {

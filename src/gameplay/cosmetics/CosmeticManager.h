@@ -21,11 +21,11 @@ public:
     Cosmetic GetCosmeticFromClientID(const std::string& clientID) const;
     bool IsClientIDValid(const std::string& clientID) const;
 
-    std::string GetClientIDOfCurrentCosmetic() const { return m_unlocks.GetCurrentCosmetic(); }
+    std::string GetClientIDOfCurrentCosmetic() const { return m_cosmeticManager.GetCurrentCosmetic(); }
     Cosmetic GetEquippedCosmetic() const { return GetCosmeticFromClientID(GetClientIDOfCurrentCosmetic()); }
     /// The body model being worn.
     Template GetEquipped() const { return GetEquippedCosmetic()->model; }
-    void EquipCosmetic(const std::string& clientID) { m_unlocks.Equip(clientID); }
+    void EquipCosmetic(const std::string& clientID) { m_cosmeticManager.Equip(clientID); }
 
     /// The unlocked cosmetic after the equipped one, going round; the default when no active one is unlocked.
     std::string GetNextCosmeticID() const;
@@ -39,12 +39,12 @@ public:
     /// These two refuse an id that is not active.
     void UnlockItemWithClientID(const std::string& clientID, bool equip);
     void SkipItemWithClientID(const std::string& clientID);
-    void RemoveUnlock(const std::string& clientID) { m_unlocks.RemoveUnlock(clientID); }
+    void RemoveUnlock(const std::string& clientID) { m_cosmeticManager.RemoveUnlock(clientID); }
     /// Once every cosmetic has been seen, lets the skipped ones come round again.
     void CheckSeenCosmetics();
 
-    bool HasUnlockedCosmetic(const std::string& clientID) const { return m_unlocks.HasUnlockedItem(clientID); }
-    bool HasSkippedCosmetic(const std::string& clientID) const { return m_unlocks.HasSkippedItem(clientID); }
+    bool HasUnlockedCosmetic(const std::string& clientID) const { return m_cosmeticManager.HasUnlockedItem(clientID); }
+    bool HasSkippedCosmetic(const std::string& clientID) const { return m_cosmeticManager.HasSkippedItem(clientID); }
     /// True also when the settings have no order.
     bool HasUnlockedAllItemsInCosmeticOrder() const;
     int NumberOfUnlocks() const;
@@ -71,7 +71,7 @@ private:
     Cosmetics m_cosmetics;
     Cosmetics m_allCosmetics;
     Cosmetic m_defaultCosmetic;
-    UnlockManager m_unlocks;
+    UnlockManager m_cosmeticManager;
 };
 
 } // namespace NuGameplay

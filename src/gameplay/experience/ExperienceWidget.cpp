@@ -38,8 +38,8 @@ void ExperienceWidget::SetValue(float newValue, bool animate) {
 }
 
 void ExperienceWidget::OnCreate() {
-    ExperienceManager::XPChanged.Add(this, [this](float progress) { SetValue(progress, true); });
-    ExperienceManager::LevelUp.Add(this, [this](int, int) { Init(); });
+    ExperienceManager::XPChanged.Add(this, &ExperienceWidget::HandleXPChanged);
+    ExperienceManager::LevelUp.Add(this, &ExperienceWidget::HandleLevelUp);
     Init();
 }
 

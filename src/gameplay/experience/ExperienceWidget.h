@@ -20,6 +20,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void HandleXPChanged(float progress) { SetValue(progress, true); }
+    void HandleLevelUp(int /*level*/, int /*reward*/) { Init(); }
     Routine FollowValue();
 
     /// These two may be left out.

@@ -18,8 +18,8 @@ Vector3 FlockAgent::CalculateFlockVelocity() const {
     const FlockManager& flock = *FlockManager::Instance();
     const bool follows = m_followMode == FollowMode::NORMAL;
     const Vector3 attraction = follows ? flock.Attraction(*this) : Vector3();
-    const float repulsion = flock.repulsionWeighting * (follows ? 1 : LOITERING_REPULSION) * m_personalSpaceWeighting;
-    return flock.GetLeaderVelocity() * flock.velocityMatchWeighting + attraction * flock.attractionWeighting +
+    const float repulsion = flock.m_repulsionWeighting * (follows ? 1 : LOITERING_REPULSION) * m_personalSpaceWeighting;
+    return flock.GetLeaderVelocity() * flock.m_velocityMatchWeighting + attraction * flock.m_attractionWeighting +
            flock.CumulativeRepulsiveForce(*this) * repulsion;
 }
 

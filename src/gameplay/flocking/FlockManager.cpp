@@ -17,13 +17,13 @@ Vector3 LevelOffset(const Component& from, const Component& to) {
 } // namespace
 
 void FlockManager::Describe(Fields<FlockManager>& fields) {
-    fields.Add("repulsiveRange", &FlockManager::repulsiveRange)
-        .Add("minAttractionRange", &FlockManager::minAttractionRange)
-        .Add("maxAttractionRange", &FlockManager::maxAttractionRange)
-        .Add("repulsionWeighting", &FlockManager::repulsionWeighting)
-        .Add("velocityMatchWeighting", &FlockManager::velocityMatchWeighting)
-        .Add("attractionWeighting", &FlockManager::attractionWeighting)
-        .Add("maxVelocity", &FlockManager::maxVelocity);
+    fields.Add("repulsiveRange", &FlockManager::m_repulsiveRange)
+        .Add("minAttractionRange", &FlockManager::m_minAttractionRange)
+        .Add("maxAttractionRange", &FlockManager::m_maxAttractionRange)
+        .Add("repulsionWeighting", &FlockManager::m_repulsionWeighting)
+        .Add("velocityMatchWeighting", &FlockManager::m_velocityMatchWeighting)
+        .Add("attractionWeighting", &FlockManager::m_attractionWeighting)
+        .Add("maxVelocity", &FlockManager::m_maxVelocity);
 }
 
 Vector3 FlockManager::GetLeaderVelocity() const {
@@ -46,7 +46,7 @@ Vector3 FlockManager::CumulativeRepulsiveForce(const FlockAgent& fromAgent) cons
     Vector3 push;
     for (const Handle<FlockAgent>& other : m_flockAgentPawns) {
         const Vector3 away = other ? LevelOffset(*other, fromAgent) : Vector3();
-        if (const float distance = away.Magnitude(); distance > 0 && distance < 10 * repulsiveRange)
+        if (const float distance = away.Magnitude(); distance > 0 && distance < 10 * m_repulsiveRange)
             push += away.Normalized() * RepulsiveForce(distance);
     }
     return push;
@@ -55,7 +55,7 @@ Vector3 FlockManager::CumulativeRepulsiveForce(const FlockAgent& fromAgent) cons
 Vector3 FlockManager::Attraction(const FlockAgent& agent) const {
     const Vector3 offset = m_leader ? LevelOffset(agent, *m_leader) : Vector3();
     return offset.Normalized() *
-           MathHelper::KeyInterpolate(offset.Magnitude(), minAttractionRange, maxAttractionRange, 0, 1);
+           MathHelper::KeyInterpolate(offset.Magnitude(), m_minAttractionRange, m_maxAttractionRange, 0, 1);
 }
 
 Handle<FlockAgent> FlockManager::GetClosestAgent(const FlockAgent& fromTarget) const {

@@ -24,8 +24,8 @@ public:
     void ClearAgentList() { m_flockAgentPawns.clear(); }
     int SizeOfFlock() const;
 
-    float MaxVelocity() const { return maxVelocity; }
-    float RepulsiveForce(float distance) const { return repulsiveRange / distance; }
+    float MaxVelocity() const { return m_maxVelocity; }
+    float RepulsiveForce(float distance) const { return m_repulsiveRange / distance; }
     /// The push of all the agents near this one. One on the very same spot has no direction to push in.
     Vector3 CumulativeRepulsiveForce(const FlockAgent& fromAgent) const;
     /// The pull toward the leader: of length 0 up to the least range, and 1 from the greatest.
@@ -38,13 +38,13 @@ public:
                                                          const CanAgentDoSomething& canDoDelegate, float radius) const;
 
     /// Agents push one another within ten times this.
-    float repulsiveRange = 1.5f;
-    float minAttractionRange = 2;
-    float maxAttractionRange = 8;
-    float repulsionWeighting = 2;
-    float velocityMatchWeighting = 0.5f;
-    float attractionWeighting = 46.8f;
-    float maxVelocity = 10;
+    float m_repulsiveRange = 1.5f;
+    float m_minAttractionRange = 2;
+    float m_maxAttractionRange = 8;
+    float m_repulsionWeighting = 2;
+    float m_velocityMatchWeighting = 0.5f;
+    float m_attractionWeighting = 46.8f;
+    float m_maxVelocity = 10;
 
 private:
     void Init() override {}

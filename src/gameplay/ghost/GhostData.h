@@ -25,6 +25,8 @@ struct GhostMetadata {
 
 /// One sample of a run: the pose in the world, and what happened since the sample before.
 struct GhostFrame {
+    void AddMetadata(const GhostMetadata& entry) { metadata.push_back(entry); }
+
     Vector3 position;
     Quaternion rotation;
     /// Bit n is set when event n was reported.

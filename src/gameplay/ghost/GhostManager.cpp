@@ -50,7 +50,7 @@ int GhostManager::BuildFileNamesForLevel(const std::string& levelID, CompareType
     auto& pool = m_loadedGhostFiles;
     pool.clear();
     for (int n = 0; GhostFileExists(levelID, n); ++n)
-        if (auto run = LoadGhostData(GhostFileName(levelID, n)))
+        if (auto run = RetrieveGhostData(GhostFileName(levelID, n)))
             pool.push_back(std::move(run));
 
     if (compareType == CompareType::TIME)

@@ -33,6 +33,7 @@ public:
     static std::string NextFileName(const std::string& id) { return GhostFileName(id, FileCount(id)); }
     /// Null, with an error line, for a run that is missing, malformed or without a positive frame rate.
     static std::shared_ptr<GhostData> LoadGhostData(const std::string& fileName);
+    static std::shared_ptr<GhostData> RetrieveGhostData(const std::string& fileName) { return LoadGhostData(fileName); }
 
     /// Fills the pool afresh with the level's runs, and returns their number.
     int BuildFileNamesForLevel(const std::string& levelID, CompareType compareType);
@@ -50,7 +51,7 @@ public:
     template <class Value>
     void AddMetadata(int key, Value value) {
         if (m_record)
-            m_pending.metadata.emplace_back(key, value);
+            m_pending.AddMetadata({key, value});
     }
     void PauseRecording() { m_paused = true; }
     void ResumeRecording() { m_paused = false; }

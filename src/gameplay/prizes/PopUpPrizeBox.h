@@ -23,6 +23,8 @@ public:
     static constexpr float TIME_BETWEEN_WIGGLES = 2.5f;
     static constexpr float CLOSE_DELAY = 2;
     static constexpr const char* ANIM_DOUBLEBUTTON_INTRO = "DoubleButton-Intro";
+    /// The template passes on to this from the intro.
+    static constexpr const char* ANIM_DOUBLEBUTTON_PULSE = "DoubleButton-Pulse";
     /// The value of a chest that holds the cosmetic.
     static constexpr int COSMETIC = -1;
 

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<RankedPlayer>& fields);
 
     const std::string& Name() const { return m_name; }
+    const std::string& GetName() const { return Name(); }
     int Points() const { return m_points; }
     bool IsLocalPlayer() const { return m_isLocalPlayer; }
 

@@ -18,6 +18,14 @@ namespace NuGameplay {
 
 using namespace GameplaySaveKeys;
 
+namespace {
+
+UpgradeManager& Upgrades() {
+    return *UpgradeManager::Instance();
+}
+
+} // namespace
+
 void UpgradeButton::Describe(Fields<UpgradeButton>& fields) {
     fields.Add("type", &UpgradeButton::m_type)
         .Add("levelString", &UpgradeButton::m_levelString)
@@ -41,36 +49,31 @@ void UpgradeButton::OnCreate() {
 }
 
 void UpgradeButton::OnStart() {
-    const Handle<UpgradeManager> upgrades = UpgradeManager::Instance();
     if (m_name)
-        m_name->SetText(upgrades->GetName(m_type));
-    if (const int order = upgrades->GetOrder(m_type); order >= 0)
+        m_name->SetText(Upgrades().GetName(m_type));
+    if (const int order = Upgrades().GetOrder(m_type); order >= 0)
         Object().SetSiblingIndex(order);
-    if (upgrades->Localised())
+    if (Upgrades().Localised())
         m_levelString = Nuvora::GetLocalisedText(m_levelString);
     if (IsAffordable())
         Nuvora::IncrementAndSetInt(UPGRADE_AFFORD_COST, m_type);
-    if (!Rules().videoRewardAdLocation.empty())
+    if (!Upgrades().GetCostAdLocation(m_type).empty())
         TrySetUpVideoReward();
     m_started = true;
     UpdateUI();
 }
 
 void UpgradeButton::HandleGameStarted() const {
-    if (m_costType == CostType::VIDEO && !Rules().adPersistsWhenIgnored)
+    if (m_costType == CostType::VIDEO && !Upgrades().GetAdPersists(m_type))
         Nuvora::SetInt(UPGRADE_UNAFFORD_COST, 0, m_type);
 }
 
-const UpgradeCost& UpgradeButton::Rules() const {
-    return UpgradeManager::Instance()->GetData(m_type).cost;
-}
-
 bool UpgradeButton::IsAtLevelCap() const {
-    return UpgradeManager::Instance()->IsAtLevelCap(m_type);
+    return Upgrades().IsAtLevelCap(m_type);
 }
 
 bool UpgradeButton::IsAffordable() const {
-    return SimpleBank::Instance()->CanAfford(UpgradeManager::Instance()->GetCost(m_type));
+    return SimpleBank::Instance()->CanAfford(Upgrades().GetCost(m_type));
 }
 
 void UpgradeButton::OnPressed() {
@@ -81,15 +84,16 @@ void UpgradeButton::OnPressed() {
 }
 
 void UpgradeButton::CoinPurchase() {
-    if (IsAtLevelCap() || !SimpleBank::Instance()->Purchase(UpgradeManager::Instance()->GetCost(m_type)))
+    if (IsAtLevelCap() || !SimpleBank::Instance()->Purchase(Upgrades().GetCost(m_type)))
         return m_button->SetInteractable(false);
     Nuvora::PlayOneShotSFX(Darivezu::Audio()->AudioSoundList().UpgradeButton);
     Nuvora::SetInt(UPGRADE_AFFORD_COST, 0, m_type);
     SpawnPressVFX();
-    UpgradeManager::Instance()->Upgrade(m_type, false);
+    Upgrades().Upgrade(m_type, false);
     Nuvora::SetInt(UPGRADE_UNAFFORD_COST, 0, m_type);
     Nuvora::SetBool(UPGRADE_PURCHASED, true, m_type);
-    if (!IsAtLevelCap() && !IsAffordable() && RandomVideoRewardChance() && !Rules().videoRewardAdLocation.empty())
+    if (!IsAtLevelCap() && !IsAffordable() && RandomVideoRewardChance() &&
+        !Upgrades().GetCostAdLocation(m_type).empty())
         OfferVideo();
     UpdateUI();
 }
@@ -98,32 +102,33 @@ void UpgradeButton::VideoPurchase() {
     // The level is the player's even if this button is gone by the time the video ends.
     const auto reward = [type = m_type, self = Handle<UpgradeButton>(this)] {
         Nuvora::SetInt(UPGRADE_UNAFFORD_COST, 0, type);
-        if (!UpgradeManager::Instance()->IsAtLevelCap(type))
-            UpgradeManager::Instance()->Upgrade(type, true);
+        if (!Upgrades().IsAtLevelCap(type))
+            Upgrades().Upgrade(type, true);
         if (!self)
             return;
         self->m_costType = CostType::MONEY;
         self->UpdateUI();
         self->SpawnPressVFX();
     };
-    Nuvora::ShowRewardAd(Rules().videoRewardAdLocation, reward, Guard(this, [this] { UpdateUI(); }));
+    Nuvora::ShowRewardAd(Upgrades().GetCostAdLocation(m_type), reward, Guard(this, [this] { UpdateUI(); }));
 }
 
 void UpgradeButton::TrySetUpVideoReward() {
-    if (IsAtLevelCap() ||
-        Darivezu::Core()->GetUseStats()->GetNumberOfPlaysThisBoot() < Rules().gamesPlayedThisBootBeforeAdsOffered)
+    if (IsAtLevelCap() || Darivezu::Core()->GetUseStats()->GetNumberOfPlaysThisBoot() <
+                              Upgrades().GetGamesPlayedThisBootForVideoReward(m_type))
         return;
     if (IsAffordable())
         return Nuvora::SetInt(UPGRADE_UNAFFORD_COST, 0, m_type);
     const int misses = Nuvora::IncrementAndSetInt(UPGRADE_UNAFFORD_COST, m_type);
-    const int target = Rules().numberOfUpgradesUnaffordableBeforeFreeOffer;
+    const int target = Upgrades().GetCantAffordVideoRewardTarget(m_type);
     if (target >= 0 && misses >= target)
         OfferVideo();
 }
 
 bool UpgradeButton::RandomVideoRewardChance() const {
-    return UpgradeManager::Instance()->GetData(m_type).freeUpgradeAfterUpgrading &&
-           Random::Shared().Range(0, UpgradeManager::MAX_CHANCE_FREE_UPGRADE) < Rules().freeUpgradeAfterUpgradingChance;
+    return Upgrades().GetFreeUpgradeAfterUpgrading(m_type) &&
+           Random::Shared().Range(0, UpgradeManager::MAX_CHANCE_FREE_UPGRADE) <
+               Upgrades().GetFreeUpgradeAfterUpgradingChance(m_type);
 }
 
 void UpgradeButton::OfferVideo() {
@@ -134,11 +139,11 @@ void UpgradeButton::OfferVideo() {
 void UpgradeButton::UpdateUI() {
     if (!m_started)
         return;
-    const Handle<UpgradeManager> upgrades = UpgradeManager::Instance();
-    const int level = upgrades->GetLevel(m_type);
-    m_cost->SetText(upgrades->GetCostFormatted(m_type, level, m_costValueFormat.empty() ? "#,##0" : m_costValueFormat));
+    const int level = Upgrades().GetLevel(m_type);
+    m_cost->SetText(
+        Upgrades().GetCostFormatted(m_type, level, m_costValueFormat.empty() ? "#,##0" : m_costValueFormat));
     if (m_value)
-        m_value->SetText(upgrades->GetValueFormatted(m_type, level));
+        m_value->SetText(Upgrades().GetValueFormatted(m_type, level));
     if (m_level)
         m_level->SetText(Format(m_levelString, {level + 1}));
     if (m_FTUEUpgradeArrow)
@@ -152,7 +157,7 @@ void UpgradeButton::UpdateUI() {
 }
 
 void UpgradeButton::UpdateHint() const {
-    const int threshold = Rules().attemptsWhilstAvailableBeforeUpgradeHint;
+    const int threshold = Upgrades().GetAttemptsWhilstAvailableBeforeUpgradeHint(m_type);
     if (IsAtLevelCap() || !IsAffordable())
         EnableUpgradeHint(false);
     else if (threshold == -1 || Nuvora::GetInt(UPGRADE_AFFORD_COST, 0, m_type) < threshold)
@@ -162,10 +167,10 @@ void UpgradeButton::UpdateHint() const {
 }
 
 void UpgradeButton::EnableUpgradeHint(bool enable) const {
-    UpgradeManager::Instance()->SetUpgradeHintActive(m_type, enable);
+    Upgrades().SetUpgradeHintActive(m_type, enable);
     m_FTUEUpgradeArrow->SetActive(enable);
-    if (m_uiBlocker && Rules().forceUpgradeOnHint)
-        m_uiBlocker->SetActive(UpgradeManager::Instance()->AreAllHintsActive());
+    if (m_uiBlocker && Upgrades().GetForceUpdateOnHint(m_type))
+        m_uiBlocker->SetActive(Upgrades().AreAllHintsActive());
 }
 
 void UpgradeButton::SetMaxLevelVisual() const {

@@ -10,8 +10,6 @@ class UIAnimator;
 
 namespace NuGameplay {
 
-struct UpgradeCost;
-
 /// Shows one upgrade and buys its next level. A level that stays out of reach is offered for a video instead, and an
 /// arrow points out one that the player can afford.
 class UpgradeButton : public Component {
@@ -42,7 +40,6 @@ private:
     void OnStart() override;
     void HandleGameStarted() const;
 
-    const UpgradeCost& Rules() const;
     void CoinPurchase();
     void VideoPurchase();
     void TrySetUpVideoReward();

@@ -88,61 +88,62 @@ void UpgradeDecayData::Describe(Fields<UpgradeDecayData>& fields) {
 }
 
 void UpgradeData::Describe(Fields<UpgradeData>& fields) {
-    fields.Add("costFormat", &UpgradeData::costFormat)
-        .Add("benefitFormat", &UpgradeData::benefitFormat)
-        .Add("name", &UpgradeData::name)
-        .Add("cost", &UpgradeData::cost)
-        .Add("value", &UpgradeData::value)
-        .Add("levelCap", &UpgradeData::levelCap)
-        .Add("decayData", &UpgradeData::decayData)
-        .Add("freeUpgradeAfterUpgrading", &UpgradeData::freeUpgradeAfterUpgrading)
-        .Add("order", &UpgradeData::order);
+    fields.Add("costFormat", &UpgradeData::m_costFormat)
+        .Add("benefitFormat", &UpgradeData::m_benefitFormat)
+        .Add("name", &UpgradeData::m_name)
+        .Add("cost", &UpgradeData::m_cost)
+        .Add("value", &UpgradeData::m_value)
+        .Add("levelCap", &UpgradeData::m_levelCap)
+        .Add("decayData", &UpgradeData::m_decayData)
+        .Add("freeUpgradeAfterUpgrading", &UpgradeData::m_freeUpgradeAfterUpgrading)
+        .Add("order", &UpgradeData::m_order);
 }
 
 UpgradeData UpgradeData::From(const NuGameSettings::GameSettings::UpgradeSettings& settings) {
     if (!settings.cost || !settings.value)
         throw std::invalid_argument("the upgrade \"" + settings.upgradeName + "\" needs a cost and a value");
-    UpgradeData data{.costFormat = settings.costFormat,
-                     .benefitFormat = settings.benefitFormat,
-                     .name = settings.upgradeName,
-                     .cost = CostOf(*settings.cost),
-                     .value = GrowthOf<UpgradeValue>(*settings.value),
-                     .freeUpgradeAfterUpgrading = settings.freeUpgradeAfterUpgrading,
-                     .order = settings.order};
+    UpgradeData data;
+    data.SetName(settings.upgradeName);
+    data.SetCostFormatString(settings.costFormat);
+    data.SetBenefitFormatString(settings.benefitFormat);
+    data.SetUpgradeCostObject(CostOf(*settings.cost));
+    data.SetUpgradeValueObject(GrowthOf<UpgradeValue>(*settings.value));
+    data.SetFreeUpgradeAfterUpgrading(settings.freeUpgradeAfterUpgrading);
+    data.SetOrder(settings.order);
     if (const auto& cap = settings.levelCapSettings)
-        data.levelCap = {cap->isCapped, cap->cappedInternal, cap->maxLevel};
+        data.SetUpgradeLevelCapObject({cap->isCapped, cap->cappedInternal, cap->maxLevel});
     if (const auto& decay = settings.decaySettings)
-        data.decayData = UpgradeDecayData{decay->minValue, decay->maxValue, decay->enabled, decay->decay};
+        data.SetDecaySettings({decay->minValue, decay->maxValue, decay->enabled, decay->decay});
     return data;
 }
 
 int64_t UpgradeData::GetCost(int level) const {
-    if (const std::optional<float> price = NonLinear(cost, level))
+    if (const std::optional<float> price = NonLinear(m_cost, level))
         return Math::ToInt64(*price);
-    const double step = Math::Round(cost.increaseValue);
-    return Math::SaturatingAdd(cost.initialValue, Math::ToInt64(step * level));
+    const double step = Math::Round(m_cost.increaseValue);
+    return Math::SaturatingAdd(m_cost.initialValue, Math::ToInt64(step * level));
 }
 
 float UpgradeData::GetValue(int level, bool capped) const {
-    if (capped && levelCap.isCapped && levelCap.cappedInternal)
-        level = std::min(level, levelCap.maxLevel);
-    return NonLinear(value, level).value_or(value.initialValue + value.increaseValue * static_cast<float>(level));
+    if (capped && m_levelCap.isCapped && m_levelCap.cappedInternal)
+        level = std::min(level, m_levelCap.maxLevel);
+    return NonLinear(m_value, level).value_or(m_value.initialValue + m_value.increaseValue * static_cast<float>(level));
 }
 
 bool UpgradeData::IsAtLevelCap(int level) const {
-    return levelCap.isCapped && !levelCap.cappedInternal && level >= levelCap.maxLevel;
+    return m_levelCap.isCapped && !m_levelCap.cappedInternal && level >= m_levelCap.maxLevel;
 }
 
 std::string UpgradeData::GetCostFormatted(int level, const std::string& formatOption, bool localised) const {
-    return Fill(costFormat, FormatNumber(GetCost(level), formatOption), localised);
+    return Fill(m_costFormat, FormatNumber(GetCost(level), formatOption), localised);
 }
 
 std::string UpgradeData::GetValueFormatted(int level, bool localised) const {
-    return Fill(benefitFormat, GetValue(level, false), localised);
+    return Fill(m_benefitFormat, GetValue(level, false), localised);
 }
 
 std::string UpgradeData::GetName(bool localised) const {
-    return localised ? Nuvora::GetLocalisedText(name) : name;
+    return localised ? Nuvora::GetLocalisedText(m_name) : m_name;
 }
 
 } // namespace NuGameplay

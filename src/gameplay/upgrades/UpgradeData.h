@@ -62,7 +62,8 @@ struct UpgradeDecayData {
 
 /// The description of one upgrade, authored or built from the settings. With `localised`, the name and the two
 /// formats are keys of texts.
-struct UpgradeData {
+class UpgradeData {
+public:
     static void Describe(Fields<UpgradeData>& fields);
     /// Throws when the block has no `cost` or no `value`.
     static UpgradeData From(const NuGameSettings::GameSettings::UpgradeSettings& settings);
@@ -72,25 +73,52 @@ struct UpgradeData {
     /// With `capped`, an internal cap holds the value back.
     float GetValue(int level, bool capped) const;
     bool IsAtLevelCap(int level) const;
-    bool CanDecay() const { return decayData && decayData->enabled; }
+    int GetOrder() const { return m_order; }
 
-    /// The price in a number pattern, within `costFormat`.
+    bool CanDecay() const { return m_decayData && m_decayData->enabled; }
+    /// These three throw when there is no decay rule.
+    float GetDecayMin() const { return m_decayData.value().minValue; }
+    float GetDecayMax() const { return m_decayData.value().maxValue; }
+    float GetDecayValue() const { return m_decayData.value().decay; }
+
+    /// The button's rules; see `UpgradeCost`.
+    const std::string& GetCostAdLocation() const { return m_cost.videoRewardAdLocation; }
+    int GetCantAffordVideoRewardTarget() const { return m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer; }
+    bool GetAdPersists() const { return m_cost.adPersistsWhenIgnored; }
+    int GetGamesPlayedThisBootForVideoReward() const { return m_cost.gamesPlayedThisBootBeforeAdsOffered; }
+    int GetAttemptsWhilstAvailableBeforeUpgradeHint() const { return m_cost.attemptsWhilstAvailableBeforeUpgradeHint; }
+    bool GetForceUpdateOnHint() const { return m_cost.forceUpgradeOnHint; }
+    int GetFreeUpgradeAfterUpgradingChance() const { return m_cost.freeUpgradeAfterUpgradingChance; }
+    bool GetFreeUpgradeAfterUpgrading() const { return m_freeUpgradeAfterUpgrading; }
+
+    /// The price in a number pattern, within the cost format.
     std::string GetCostFormatted(int level, const std::string& formatOption, bool localised) const;
-    /// The value, ignoring any internal cap, within `benefitFormat`.
+    /// The value, ignoring any internal cap, within the benefit format.
     std::string GetValueFormatted(int level, bool localised) const;
     std::string GetName(bool localised) const;
 
-    std::string costFormat = "${0}";
-    std::string benefitFormat = "{0}s";
-    std::string name = "override me";
-    UpgradeCost cost;
-    UpgradeValue value;
-    UpgradeLevelCap levelCap;
-    std::optional<UpgradeDecayData> decayData;
+    void SetUpgradeCostObject(UpgradeCost cost) { m_cost = std::move(cost); }
+    void SetUpgradeValueObject(UpgradeValue value) { m_value = std::move(value); }
+    void SetUpgradeLevelCapObject(UpgradeLevelCap levelCap) { m_levelCap = levelCap; }
+    void SetDecaySettings(UpgradeDecayData decayData) { m_decayData = decayData; }
+    void SetCostFormatString(std::string format) { m_costFormat = std::move(format); }
+    void SetBenefitFormatString(std::string format) { m_benefitFormat = std::move(format); }
+    void SetName(std::string name) { m_name = std::move(name); }
+    void SetFreeUpgradeAfterUpgrading(bool offered) { m_freeUpgradeAfterUpgrading = offered; }
+    void SetOrder(int order) { m_order = order; }
+
+private:
+    std::string m_costFormat = "${0}";
+    std::string m_benefitFormat = "{0}s";
+    std::string m_name = "override me";
+    UpgradeCost m_cost;
+    UpgradeValue m_value;
+    UpgradeLevelCap m_levelCap;
+    std::optional<UpgradeDecayData> m_decayData;
     /// A bought level may be followed by the offer of a free one.
-    bool freeUpgradeAfterUpgrading = false;
+    bool m_freeUpgradeAfterUpgrading = false;
     /// The button's place among its siblings; negative to leave it.
-    int order = -1;
+    int m_order = -1;
 };
 
 } // namespace NuGameplay

@@ -93,8 +93,7 @@ int64_t UpgradeManager::GetCost(const std::string& name, int level) const {
 float UpgradeManager::GetValue(const std::string& name, int level) const {
     const UpgradeData& data = GetData(name);
     const float value = data.GetValue(LevelOrCurrent(name, level), true);
-    return data.CanDecay() ? Math::Clamp(value - SavedDecay(name), data.decayData->minValue, data.decayData->maxValue)
-                           : value;
+    return data.CanDecay() ? Math::Clamp(value - SavedDecay(name), data.GetDecayMin(), data.GetDecayMax()) : value;
 }
 
 std::string UpgradeManager::GetCostFormatted(const std::string& name, int level, const std::string& format) const {
@@ -117,9 +116,9 @@ void UpgradeManager::Upgrade(const std::string& upgradeName, bool videoReward) {
 void UpgradeManager::TryDecay(const std::string& upgradeName) {
     const UpgradeData& data = GetData(upgradeName);
     const float decay = SavedDecay(upgradeName);
-    if (!data.CanDecay() || data.GetValue(GetLevel(upgradeName), true) - decay <= data.decayData->minValue)
+    if (!data.CanDecay() || data.GetValue(GetLevel(upgradeName), true) - decay <= data.GetDecayMin())
         return;
-    Nuvora::SetFloat(GameplaySaveKeys::UPGRADE_DECAY, decay + data.decayData->decay, upgradeName);
+    Nuvora::SetFloat(GameplaySaveKeys::UPGRADE_DECAY, decay + data.GetDecayValue(), upgradeName);
     Nuvora::Save();
 }
 

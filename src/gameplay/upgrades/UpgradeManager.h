@@ -39,8 +39,6 @@ public:
     void Configure(bool useLocalisedStrings);
     bool Localised() const { return m_useLocalisedStrings; }
 
-    /// The description, with the rules for offers and hints.
-    const UpgradeData& GetData(const std::string& name) const { return Find(name).data; }
     int GetLevel(const std::string& name) const { return Find(name).level; }
     /// The price of the step from `level` to the next.
     int64_t GetCost(const std::string& name, int level = -1) const;
@@ -49,8 +47,28 @@ public:
     std::string GetCostFormatted(const std::string& name, int level, const std::string& format) const;
     std::string GetValueFormatted(const std::string& name, int level = -1) const;
     std::string GetName(const std::string& name) const { return GetData(name).GetName(Localised()); }
-    int GetOrder(const std::string& name) const { return GetData(name).order; }
+    int GetOrder(const std::string& name) const { return GetData(name).GetOrder(); }
     bool IsAtLevelCap(const std::string& name) const { return GetData(name).IsAtLevelCap(GetLevel(name)); }
+
+    /// The button's rules; see `UpgradeCost`.
+    const std::string& GetCostAdLocation(const std::string& name) const { return GetData(name).GetCostAdLocation(); }
+    int GetCantAffordVideoRewardTarget(const std::string& name) const {
+        return GetData(name).GetCantAffordVideoRewardTarget();
+    }
+    bool GetAdPersists(const std::string& name) const { return GetData(name).GetAdPersists(); }
+    int GetGamesPlayedThisBootForVideoReward(const std::string& name) const {
+        return GetData(name).GetGamesPlayedThisBootForVideoReward();
+    }
+    int GetAttemptsWhilstAvailableBeforeUpgradeHint(const std::string& name) const {
+        return GetData(name).GetAttemptsWhilstAvailableBeforeUpgradeHint();
+    }
+    bool GetForceUpdateOnHint(const std::string& name) const { return GetData(name).GetForceUpdateOnHint(); }
+    int GetFreeUpgradeAfterUpgradingChance(const std::string& name) const {
+        return GetData(name).GetFreeUpgradeAfterUpgradingChance();
+    }
+    bool GetFreeUpgradeAfterUpgrading(const std::string& name) const {
+        return GetData(name).GetFreeUpgradeAfterUpgrading();
+    }
 
     /// Gives the next level and reports it. Money and cap are the caller's to check.
     void Upgrade(const std::string& upgradeName, bool videoReward);
@@ -79,6 +97,7 @@ private:
     };
 
     void OnPause(bool paused) override;
+    const UpgradeData& GetData(const std::string& name) const { return Find(name).data; }
     const Entry& Find(const std::string& name) const;
     Entry& Find(const std::string& name) { return const_cast<Entry&>(std::as_const(*this).Find(name)); }
     int LevelOrCurrent(const std::string& name, int level) const { return level < 0 ? GetLevel(name) : level; }

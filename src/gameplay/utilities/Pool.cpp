@@ -5,7 +5,7 @@
 namespace NuGameplay {
 
 Pool::Pool(bool dynamicSize, Handle<Component> model, int initialSize, Handle<SceneObject> defaultParent)
-    : m_model(model), m_dynamicSize(dynamicSize), m_defaultParent(defaultParent) {
+    : m_prefab(model), m_dynamicSize(dynamicSize), m_defaultParent(defaultParent) {
     for (int made = 0; made < initialSize; ++made)
         ReturnElement(MakeCopy());
 }
@@ -24,9 +24,9 @@ void Pool::Clear() {
 
 Handle<Component> Pool::MakeCopy() const {
     // A copy has its components in the same order.
-    const auto originals = m_model->Object().GetComponents<Component>();
-    const auto place = std::find(originals.begin(), originals.end(), m_model) - originals.begin();
-    return Instantiate(m_model->Object(), m_defaultParent)->GetComponents<Component>().at(place);
+    const auto originals = m_prefab->Object().GetComponents<Component>();
+    const auto place = std::find(originals.begin(), originals.end(), m_prefab) - originals.begin();
+    return Instantiate(m_prefab->Object(), m_defaultParent)->GetComponents<Component>().at(place);
 }
 
 Handle<Component> Pool::Take() {

@@ -33,7 +33,7 @@ private:
     Handle<Component> Take();
 
     std::deque<Handle<Component>> m_elements;
-    Handle<Component> m_model;
+    Handle<Component> m_prefab;
     bool m_dynamicSize;
     Handle<SceneObject> m_defaultParent;
 };

@@ -7,7 +7,7 @@ namespace NuGameplay {
 
 void StateMachine::Update() {
     m_time += Time::Delta();
-    if (m_currentState != m_nextState)
+    if (m_currentState != m_NextState)
         Change();
     Execute(Current().onUpdate);
 }
@@ -15,15 +15,15 @@ void StateMachine::Update() {
 void StateMachine::Request(int state) {
     if (m_debug)
         Log::Info("SET From {} to {}", m_currentState, state);
-    m_nextState = state;
+    m_NextState = state;
 }
 
 void StateMachine::Change() {
     if (m_currentState >= 0)
         Execute(Current().onExit);
     if (m_debug)
-        Log::Info("From {} to {}", m_currentState, m_nextState);
-    m_lastState = std::exchange(m_currentState, m_nextState);
+        Log::Info("From {} to {}", m_currentState, m_NextState);
+    m_lastState = std::exchange(m_currentState, m_NextState);
     Execute(Current().onEnter);
     m_time = 0;
 }

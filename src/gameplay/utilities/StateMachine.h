@@ -53,7 +53,7 @@ private:
     static void Execute(const Function& function);
 
     int m_currentState = -1;
-    int m_nextState = -1;
+    int m_NextState = -1;
     int m_lastState = -1;
     bool m_debug;
     std::vector<Callbacks> m_states;

@@ -62,7 +62,7 @@ void SpecialOfferPopup::OnCTAPressed() {
     // A second press during the outro would buy the product again.
     if (IsClosing() || !m_specialOffer)
         return;
-    Darivezu::Audio()->PlaySFX(Darivezu::Audio()->AudioSoundList().ButtonNegative);
+    Darivezu::Audio()->PlayButtonSound();
     if (const auto schema = GetSchema())
         schema->SetCloseType("Purchase");
     if (!Reachability::IsOnline())

@@ -1,8 +1,8 @@
 #include "platform/device/Device.h"
 
 #include "platform/device/Configuration.h"
-#include "platform/storage/Digest.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/encoding/Digest.h"
 
 #include <fmt/format.h>
 

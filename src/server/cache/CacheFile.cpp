@@ -1,7 +1,7 @@
 #include "server/cache/CacheFile.h"
 
 #include "platform/storage/Files.h"
-#include "platform/storage/Gzip.h"
+#include "platform/storage/encoding/Gzip.h"
 
 #include <cstdint>
 #include <mutex>

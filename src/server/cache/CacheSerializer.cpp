@@ -1,6 +1,6 @@
 #include "server/cache/CacheSerializer.h"
 
-#include "platform/storage/Nrbf.h"
+#include "platform/storage/encoding/Nrbf.h"
 #include "server/cache/StoredForm.h"
 #include "server/records/ServerObjectFactory.h"
 #include "server/records/WireValues.h"

@@ -1,7 +1,7 @@
 #include "server/cache/StoredForm.h"
 
 #include "platform/scene/TypeName.h"
-#include "platform/storage/Nrbf.h"
+#include "platform/storage/encoding/Nrbf.h"
 #include "server/records/FieldValues.h"
 #include "server/records/WireValues.h"
 

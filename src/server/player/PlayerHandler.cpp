@@ -4,7 +4,7 @@
 #include "analytics/schemas/PlayerSchemas.h"
 #include "core/platform/AppDelegateLoudspeaker.h"
 #include "core/utils/Encryption.h"
-#include "platform/sdk/AdvertisingId.h"
+#include "platform/sdk/ads/AdvertisingId.h"
 #include "platform/storage/Ascii.h"
 #include "server/Server.h"
 #include "server/ServerEvents.h"

@@ -1,6 +1,6 @@
 #include "ads/AdEvents.h"
 #include "core/input/NuInput.h"
-#include "core/ui/PopUpInfo.h"
+#include "core/ui/popups/PopUpInfo.h"
 #include "platform/input/Input.h"
 #include "support/Pointer.h"
 #include "support/app/AppTest.h"

@@ -1,4 +1,4 @@
-#include "core/ui/PopUpSettings.h"
+#include "core/ui/popups/PopUpSettings.h"
 
 #include "core/audio/AudioAccess.h"
 #include "core/facade/Nuvora.h"

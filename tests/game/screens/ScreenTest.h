@@ -4,7 +4,7 @@
 #include "game/flow/GameManager.h"
 #include "gameplay/progress/GameProgressManager.h"
 #include "platform/net/Reachability.h"
-#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/ads/MediationSdk.h"
 #include "settings/blocks/GameplaySettings.h"
 #include "support/Pointer.h"
 #include "support/app/AppTest.h"

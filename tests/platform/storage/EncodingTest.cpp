@@ -1,5 +1,5 @@
-#include "platform/storage/Base64.h"
-#include "platform/storage/Gzip.h"
+#include "platform/storage/encoding/Base64.h"
+#include "platform/storage/encoding/Gzip.h"
 
 #include <gmock/gmock.h>
 

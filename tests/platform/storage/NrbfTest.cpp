@@ -1,4 +1,4 @@
-#include "platform/storage/Nrbf.h"
+#include "platform/storage/encoding/Nrbf.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "core/ui/PopUpForceConnection.h"
+#include "core/ui/popups/PopUpForceConnection.h"
 
 #include "core/facade/CoreAccess.h"
 #include "platform/content/Fields.h"

@@ -1,4 +1,4 @@
-#include "core/ui/PopUpSettings.h"
+#include "core/ui/popups/PopUpSettings.h"
 
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/named/Events.h"
@@ -21,11 +21,6 @@ namespace NuUserInterface {
 namespace {
 
 using namespace NuAnalytics;
-
-void PlayButtonSound(bool positive) {
-    const NuAudio::AudioSoundList& sounds = Darivezu::Audio()->AudioSoundList();
-    Darivezu::Audio()->PlaySFX(positive ? sounds.ButtonPositive : sounds.ButtonNegative);
-}
 
 void ReportToggle(const char* eventName, bool on) {
     Darivezu::Analytics()->SendEvent(eventName, Params::STATUS, on ? ParamValues::ON : ParamValues::OFF);
@@ -53,7 +48,7 @@ void PopUpSettings::OnStart() {
     ConfigureFeedback();
     ConfigurePrivacyPolicy();
     Darivezu::Analytics()->SendEvent(NuAnalytics::Events::SETTINGS_PRESSED);
-    PlayButtonSound(true);
+    Darivezu::Audio()->PlayButtonSound(true);
 }
 
 void PopUpSettings::ConfigureSound() {
@@ -72,28 +67,28 @@ void PopUpSettings::OnSoundTogglePressed() {
     ReportToggle(NuAnalytics::Events::SOUND_TOGGLED, on);
     if (m_soundToggle)
         m_soundToggle->PlayAnimation(on ? ANIM_SLIDEON : ANIM_SLIDEOFF);
-    PlayButtonSound(on);
+    Darivezu::Audio()->PlayButtonSound(on);
 }
 
 void PopUpSettings::OnHapticTogglePressed() {
     const bool on = !Darivezu::Haptics()->GetEnabled();
     Darivezu::Haptics()->SetEnabled(on);
     m_hapticToggle->PlayAnimation(on ? ANIM_SLIDEON : ANIM_SLIDEOFF);
-    PlayButtonSound(on);
+    Darivezu::Audio()->PlayButtonSound(on);
     ReportToggle(NuAnalytics::Events::HAPTIC_TOGGLED, on);
 }
 
 void PopUpSettings::OnEmailPressed() {
     if (!Reachability::IsOnline()) {
         Darivezu::Core()->ShowPopUpInfo();
-        return PlayButtonSound(false);
+        return Darivezu::Audio()->PlayButtonSound(false);
     }
     const std::string subject =
         Nuvora::GetLocalisedText("SettingsScreen.EmailSubject", {Nuvora::GetLocalisedText("Generic.GameName")});
     const std::string body = Nuvora::GetLocalisedText("SettingsScreen.EmailBody", {Darivezu::Server()->GetPlayerID()});
     Links::Open("mailto:" + Nuvora::GetLocalisedText("SettingsScreen.EmailRecipient") +
                 "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
-    PlayButtonSound(true);
+    Darivezu::Audio()->PlayButtonSound(true);
 }
 
 std::string PopUpSettings::MyEscapeURL(const std::string& url) {
@@ -107,7 +102,7 @@ void PopUpSettings::OnPrivacyPolicyPressed() {
 
 void PopUpSettings::OnClosePressed() {
     Close();
-    PlayButtonSound(false);
+    Darivezu::Audio()->PlayButtonSound(false);
 }
 
 } // namespace NuUserInterface

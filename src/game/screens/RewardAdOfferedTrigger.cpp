@@ -1,4 +1,4 @@
-#include "game/glue/RewardAdOfferedTrigger.h"
+#include "game/screens/RewardAdOfferedTrigger.h"
 
 #include "core/facade/Nuvora.h"
 #include "platform/content/Fields.h"

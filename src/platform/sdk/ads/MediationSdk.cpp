@@ -1,9 +1,9 @@
-#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/ads/MediationSdk.h"
 
 #include "platform/content/Template.h"
 #include "platform/net/Reachability.h"
 #include "platform/sdk/StandIn.h"
-#include "platform/sdk/TestAd.h"
+#include "platform/sdk/ads/TestAd.h"
 
 #include <array>
 #include <deque>

@@ -1,5 +1,5 @@
-#include "platform/storage/Nrbf.h"
-#include "platform/storage/NrbfFormat.h"
+#include "platform/storage/encoding/Nrbf.h"
+#include "platform/storage/encoding/NrbfFormat.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "platform/storage/Gzip.h"
+#include "platform/storage/encoding/Gzip.h"
 
 #define ZLIB_CONST
 #include <zlib.h>

@@ -1,4 +1,4 @@
-#include "platform/storage/Digest.h"
+#include "platform/storage/encoding/Digest.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>

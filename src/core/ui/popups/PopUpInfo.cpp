@@ -1,4 +1,4 @@
-#include "core/ui/PopUpInfo.h"
+#include "core/ui/popups/PopUpInfo.h"
 
 #include "platform/content/Fields.h"
 #include "platform/ui/Text.h"

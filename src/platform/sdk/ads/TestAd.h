@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
-#include "platform/sdk/MediationSdk.h"
+#include "platform/sdk/ads/MediationSdk.h"
 
 class Image;
 class Text;

@@ -1,6 +1,6 @@
-#include "core/ui/SettingsButton.h"
+#include "core/ui/popups/SettingsButton.h"
 
-#include "core/ui/PopUpSettings.h"
+#include "core/ui/popups/PopUpSettings.h"
 #include "platform/content/Fields.h"
 
 namespace NuUserInterface {

@@ -1,4 +1,4 @@
-#include "game/glue/PublishButton.h"
+#include "game/screens/PublishButton.h"
 
 #include "analytics/named/Events.h"
 #include "core/facade/Nuvora.h"

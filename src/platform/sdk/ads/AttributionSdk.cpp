@@ -1,4 +1,4 @@
-#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/ads/AttributionSdk.h"
 
 #include "platform/sdk/StandIn.h"
 

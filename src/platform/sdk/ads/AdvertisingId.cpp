@@ -1,9 +1,9 @@
-#include "platform/sdk/AdvertisingId.h"
+#include "platform/sdk/ads/AdvertisingId.h"
 
 #include "platform/device/Device.h"
 #include "platform/sdk/StandIn.h"
 #include "platform/storage/Ascii.h"
-#include "platform/storage/Digest.h"
+#include "platform/storage/encoding/Digest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/glue/FakeSplashScreen.h"
+#include "game/screens/FakeSplashScreen.h"
 
 #include "consent/GDPRAccess.h"
 #include "core/facade/Nuvora.h"

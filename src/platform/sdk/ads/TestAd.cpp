@@ -1,4 +1,4 @@
-#include "platform/sdk/TestAd.h"
+#include "platform/sdk/ads/TestAd.h"
 
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "platform/storage/Base64.h"
+#include "platform/storage/encoding/Base64.h"
 
 #include <openssl/evp.h>
 
