@@ -15,6 +15,8 @@ namespace {
 constexpr int SHOW_TUTORIAL_FOR_X_PLATFORMS = 2;
 constexpr int NUM_LEVELS_SHOW_TUTORIAL = 2;
 constexpr float CHANCE_OF_STEP_DOWN = 0.2f;
+/// Far more than any tank reaches. The count comes from the back end, and each step is built at once.
+constexpr int MOST_PLATFORMS = 200;
 
 /// The sum of the name's UTF-16 code units.
 std::uint32_t SeedOf(std::string_view name) {
@@ -51,7 +53,7 @@ void EndLevelPlatforms::GeneratePlatforms() {
     const bool isEarlyLevel = NuGameplay::GameProgressManager::CurrentLevel() <= NUM_LEVELS_SHOW_TUTORIAL;
     Random random(SeedOf(LevelManager::Instance()->GetLevelName()));
     Vector3 position = Vector3::RIGHT * (m_distanceBetweenTracks * 0.5f);
-    for (int i = 0; i < settings->numPlatforms; ++i) {
+    for (int i = 0; i < std::min(settings->numPlatforms, MOST_PLATFORMS); ++i) {
         const Handle<SceneObject> step = platform.Instantiate(Object());
         step->SetLocalPosition(position);
         step->GetComponent<Platform>()->Config(

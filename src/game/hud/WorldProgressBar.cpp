@@ -8,6 +8,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace {
+
+/// More than the strip can show. The length of a world comes from the back end.
+constexpr int MOST_PIPS = 50;
+
+} // namespace
+
 void WorldProgressBar::Describe(Fields<WorldProgressBar>& fields) {
     fields.Add("currentWorldSprite", &WorldProgressBar::m_currentWorldSprite)
         .Add("nextWorldSprite", &WorldProgressBar::m_nextWorldSprite)
@@ -44,7 +51,7 @@ void WorldProgressBar::GenerateStages() {
     for (const Handle<SceneObject>& pip : std::exchange(m_spawnedStagePips, {}))
         pip->DestroyNow();
     const int stages = WorldManager::Instance()->GetNumStagesForLevelByIndex(ShownLevel());
-    for (int stage = 1; stage <= stages; ++stage) {
+    for (int stage = 1; stage <= std::min(stages, MOST_PIPS); ++stage) {
         const Handle<SceneObject> pip = m_spawnedStagePips.emplace_back(m_stagePrefab.Instantiate(m_stageParent));
         if (const Handle<Text> number = pip->GetComponentInChildren<Text>())
             number->SetText(std::to_string(stage));

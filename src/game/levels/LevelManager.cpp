@@ -1,6 +1,7 @@
 #include "game/levels/LevelManager.h"
 
 #include "core/facade/Nuvora.h"
+#include "gameplay/math/LoopedIndex.h"
 #include "gameplay/progress/GameProgressManager.h"
 #include "gameplay/scenes/SceneHandler.h"
 #include "platform/content/Fields.h"
@@ -60,8 +61,5 @@ Routine LevelManager::LoadWhenListed(int loadNumber) {
 }
 
 int LevelManager::GetAdjustedLevelIndex(int realLevel) const {
-    const std::int64_t loop = std::max(Nuvora::GetGameSettings()->gameplaySettings->loopXLevels, 1);
-    const std::int64_t last = std::ssize(m_levelDatas) - 1;
-    const std::int64_t rounds = realLevel > last ? (realLevel - last + loop - 1) / loop : 0;
-    return static_cast<int>(std::max<std::int64_t>(realLevel - rounds * loop, 0));
+    return LoopedIndex(realLevel, m_levelDatas.size(), Nuvora::GetGameSettings()->gameplaySettings->loopXLevels);
 }

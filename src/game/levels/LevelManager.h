@@ -31,7 +31,7 @@ public:
     std::string GetLevelName() const { return GetCurrentLevelClientId(); }
     const Template& GetPlayerPrefab() const { return m_characterPlayerModel; }
     const Template& GetAIPrefab() const { return m_characterAIModel; }
-    /// The entry of the list that a level index plays: past the end, the last few repeat.
+    /// The entry of the list that a level index plays: past the end, the last few repeat. Throws without a list.
     int GetAdjustedLevelIndex(int realLevel) const;
 
     /// Keeps the levels that this build has a scene for. A list with none leaves the one in hand.

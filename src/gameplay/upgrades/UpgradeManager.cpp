@@ -10,6 +10,7 @@
 #include "gameplay/GameplaySaveKeys.h"
 #include "gameplay/upgrades/OfflineEarningsPopUp.h"
 #include "platform/math/Math.h"
+#include "platform/storage/Ascii.h"
 #include "settings/blocks/UpgradeSettings.h"
 
 namespace NuGameplay {
@@ -29,7 +30,7 @@ float SavedDecay(const std::string& name) {
 
 void ReportUpgrade(std::string name, int64_t cost, int level, bool videoReward) {
     using namespace NuAnalytics;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    name = Ascii::ToLower(name);
     ProgressionSchema progression(name);
     progression.SetDescription(videoReward ? "reward" : "free");
     progression.SetValue(level);

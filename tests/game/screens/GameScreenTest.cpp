@@ -1,6 +1,9 @@
+#include "ads/AdsAccess.h"
+#include "game/bonus/Platform.h"
 #include "game/foam/FoamManager.h"
 #include "game/glue/GameSaveKeys.h"
 #include "game/hud/UnitHUD.h"
+#include "game/hud/WorldProgressBar.h"
 #include "game/levels/Level.h"
 #include "game/runner/CharacterPlayer.h"
 #include "game/screens/GameScreenManager.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/layout/Placement.h"
 #include "platform/window/Screen.h"
+#include "settings/blocks/RaceSettings.h"
 
 namespace {
 
@@ -76,6 +80,32 @@ TEST_F(GameScreenTest, TheTurboFreezesTheRaceUntilTheCoverIsTapped) {
     RunSeconds(0.5f);
     EXPECT_GT(RunnerZ(), frozenAt);
     EXPECT_FALSE(FindOnScreen("Turbo"));
+}
+
+TEST_F(GameScreenTest, ASkippedTurboVideoGivesNothingAndTheGunWorksAgain) {
+    BootAtLevel(1);
+    StartRace();
+    ScriptVideo(false);
+    ASSERT_TRUE(Tap("Turbo"));
+    RunSeconds(3);
+    ASSERT_TRUE(Tap("TapToContinue"));
+    // The wait for a late reward counts game time, so it only begins now.
+    ASSERT_TRUE(RunUntil([] { return !Darivezu::Ads()->IsAdShowing(); }));
+    EXPECT_FALSE(Nuvora::GetBool(GameSaveKeys::TURBO_ACTIVE));
+    EXPECT_TRUE(FindOnScreen("Turbo"));
+    Hold();
+    EXPECT_TRUE(RunUntil([] { return FoamManager::GetFoamLevel() < 1; }));
+}
+
+TEST_F(GameScreenTest, HugeCountsInTheSettingsBuildNoEndlessStripOrStaircase) {
+    BootAtLevel(1);
+    const auto tuning = Nuvora::GetGameSettings()->crestRiderSettings;
+    tuning->worldOrderSettings->worldOrder.at(0)->numLevelsInWorld = INT_MAX;
+    tuning->yardStickSettings->numPlatforms = INT_MAX;
+    SceneObject::FindFirst<WorldProgressBar>()->UpdateUI();
+    StartRace();
+    GameplayEvents::SendEnableMinigameEvent();
+    EXPECT_TRUE(SceneObject::FindFirst<Platform>());
 }
 
 TEST_F(GameScreenTest, TheGaugeFollowsTheRunnerAndWarnsFromEmptyUntilATenthIsBack) {
