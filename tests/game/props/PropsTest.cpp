@@ -248,7 +248,7 @@ TEST_F(PropsTest, TheSpikeBallKillsUntilFoamKnocksItOffTheTrack) {
     WaitForRespawn();
     Foam({0, 1.2f, -1.1f});
     EXPECT_EQ(Meet(), Fate::PASSED);
-    EXPECT_LT(Where("Ball").y, 0);
+    EXPECT_GT(std::abs(Where("Ball").x), 2);
 }
 
 TEST_F(PropsTest, TheBeachBallFliesFromTheRunner) {

@@ -212,7 +212,7 @@ TEST_F(PhysicsTest, SameInputGivesTheSameSimulation) {
         const Handle<SceneObject> root = SceneObject::Create("Root");
         SpawnGround()->SetParent(root);
         for (int i = 0; i < 12; ++i)
-            SpawnBlob({0, 0.15f * i, 2 + 0.4f * i}, 1.5f)->SetParent(root);
+            SpawnBlob({0, 0.15f * i - 0.65f, 2 + 0.4f * i}, 1.5f)->SetParent(root);
         const Handle<SceneObject> runner = SpawnRunner({});
         runner->SetParent(root);
         for (int step = 0; step < 150; ++step) {

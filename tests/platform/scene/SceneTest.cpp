@@ -56,6 +56,7 @@ std::vector<std::string> TakeCalls() {
 using SceneTest = EngineTest;
 
 TEST_F(SceneTest, CallbacksComeInFrameOrder) {
+    RunFrames(1, 0); // The resume that follows start-up.
     const auto witness = Make("");
     witness->StartRoutine(witness->Waits());
     EXPECT_THAT(TakeCalls(), ElementsAre("Create", "Enable"));
