@@ -1,7 +1,7 @@
 #include "crosspromotion/CrossPromotionCache.h"
 
-#include "core/utils/Encryption.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/encoding/Encryption.h"
 #include "platform/math/Math.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataDirectory.h"

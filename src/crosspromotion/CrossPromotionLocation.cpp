@@ -3,8 +3,8 @@
 #include "core/facade/Nuvora.h"
 #include "core/save/Buckets.h"
 #include "core/utils/EmbededCoreConfig.h"
-#include "core/utils/Encryption.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/encoding/Encryption.h"
 #include "platform/scene/Time.h"
 
 namespace NuCrossPromotion::CrossPromotion {
@@ -120,9 +120,9 @@ bool CrossPromotionLocation::HasSoundSettings() const {
         const Json& value = m_locationInfo->customSettings.Get(key);
         return value.IsNull() || value.GetKind() == kind;
     };
-    for (const char* key :
-         {EXTRAPARAM_TIMEBEFORE, EXTRAPARAM_BOOTSBEFOREFIRST, EXTRAPARAM_BOOTSBETWEEN, EXTRAPARAM_ADSBEFOREFIRST,
-          EXTRAPARAM_ADSBETWEEN, EXTRAPARAM_MINIMUNADSBEFOREPERSESSION, EXTRAPARAM_COOLDOWN, EXTRAPARAM_DELAYBEFORECLOSE})
+    for (const char* key : {EXTRAPARAM_TIMEBEFORE, EXTRAPARAM_BOOTSBEFOREFIRST, EXTRAPARAM_BOOTSBETWEEN,
+                            EXTRAPARAM_ADSBEFOREFIRST, EXTRAPARAM_ADSBETWEEN, EXTRAPARAM_MINIMUNADSBEFOREPERSESSION,
+                            EXTRAPARAM_COOLDOWN, EXTRAPARAM_DELAYBEFORECLOSE})
         if (!isAbsentOr(key, Json::Kind::Int))
             return false;
     return isAbsentOr(EXTRAPARAM_LOOPLIST, Json::Kind::Bool);

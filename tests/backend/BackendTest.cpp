@@ -1,4 +1,4 @@
-#include "core/utils/Crypto.h"
+#include "core/utils/encoding/Crypto.h"
 #include "platform/device/Configuration.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"

@@ -1,7 +1,7 @@
 #include "core/save/SaveDataManager.h"
 
 #include "core/save/Buckets.h"
-#include "core/utils/Compression.h"
+#include "core/utils/encoding/Compression.h"
 #include "platform/storage/Preferences.h"
 
 #include <gmock/gmock.h>

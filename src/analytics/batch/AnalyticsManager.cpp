@@ -5,9 +5,9 @@
 #include "analytics/schemas/PlayerSchemas.h"
 #include "core/facade/CoreAccess.h"
 #include "core/save/Buckets.h"
-#include "core/utils/Encryption.h"
 #include "core/utils/TimeUtils.h"
 #include "core/utils/VendorID.h"
+#include "core/utils/encoding/Encryption.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/blocks/AnalyticsSettings.h"
 

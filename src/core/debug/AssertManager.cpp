@@ -1,6 +1,6 @@
 #include "core/debug/AssertManager.h"
 
-#include "core/utils/Encryption.h"
+#include "core/utils/encoding/Encryption.h"
 #include "platform/content/Template.h"
 
 namespace NuCore::Debugging {

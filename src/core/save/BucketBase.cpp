@@ -1,8 +1,8 @@
 #include "core/save/BucketBase.h"
 
 #include "core/utils/Application.h"
-#include "core/utils/Compression.h"
 #include "core/utils/JsonSerializer.h"
+#include "core/utils/encoding/Compression.h"
 #include "platform/device/Log.h"
 #include "platform/storage/Preferences.h"
 

@@ -3,8 +3,8 @@
 #include "core/facade/CoreAccess.h"
 #include "core/save/Buckets.h"
 #include "core/utils/EmbededCoreConfig.h"
-#include "core/utils/Encryption.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/encoding/Encryption.h"
 #include "platform/device/Device.h"
 #include "platform/math/Random.h"
 

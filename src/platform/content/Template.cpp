@@ -2,7 +2,7 @@
 
 #include "platform/content/ComponentTypes.h"
 #include "platform/content/ObjectLoader.h"
-#include "platform/scene/Staging.h"
+#include "platform/scene/internal/Staging.h"
 
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 #include "platform/device/LifeCycle.h"
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/scene/World.h"
+#include "platform/scene/internal/World.h"
 
 #include <atomic>
 #include <csignal>

@@ -1,9 +1,9 @@
 #include "platform/scene/Component.h"
 
 #include "platform/device/Log.h"
-#include "platform/scene/RunningRoutine.h"
 #include "platform/scene/TypeName.h"
-#include "platform/scene/World.h"
+#include "platform/scene/internal/RunningRoutine.h"
+#include "platform/scene/internal/World.h"
 
 void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;

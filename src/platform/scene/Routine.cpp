@@ -1,7 +1,7 @@
 #include "platform/scene/Routine.h"
 
-#include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/internal/RunningRoutine.h"
 
 namespace {
 

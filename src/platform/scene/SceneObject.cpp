@@ -4,7 +4,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
-#include "platform/scene/World.h"
+#include "platform/scene/internal/World.h"
 
 #include <algorithm>
 

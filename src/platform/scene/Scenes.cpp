@@ -2,8 +2,8 @@
 
 #include "platform/content/ObjectLoader.h"
 #include "platform/device/Log.h"
-#include "platform/scene/Staging.h"
-#include "platform/scene/World.h"
+#include "platform/scene/internal/Staging.h"
+#include "platform/scene/internal/World.h"
 #include "platform/storage/Resources.h"
 
 #include <algorithm>

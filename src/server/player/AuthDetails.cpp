@@ -1,7 +1,7 @@
 #include "server/player/AuthDetails.h"
 
-#include "core/utils/Crypto.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/encoding/Crypto.h"
 #include "platform/storage/Preferences.h"
 #include "server/cache/ResponseObjectHandler.h"
 

@@ -3,7 +3,7 @@
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/PlayerSchemas.h"
 #include "core/platform/AppDelegateLoudspeaker.h"
-#include "core/utils/Encryption.h"
+#include "core/utils/encoding/Encryption.h"
 #include "platform/sdk/ads/AdvertisingId.h"
 #include "platform/storage/Ascii.h"
 #include "server/Server.h"

@@ -1,6 +1,6 @@
 // The client's request queue: from a caller's request to its send, and the ways in which an item ends.
 
-#include "core/utils/Crypto.h"
+#include "core/utils/encoding/Crypto.h"
 #include "platform/device/Log.h"
 #include "platform/math/Math.h"
 #include "platform/net/Reachability.h"

@@ -1,8 +1,8 @@
 #include "server/queue/SignedRequest.h"
 
 #include "core/utils/Application.h"
-#include "core/utils/Crypto.h"
 #include "core/utils/EmbededCoreConfig.h"
+#include "core/utils/encoding/Crypto.h"
 #include "platform/net/Url.h"
 #include "server/records/WireValues.h"
 

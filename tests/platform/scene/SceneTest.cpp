@@ -1,6 +1,6 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Time.h"
-#include "platform/scene/World.h"
+#include "platform/scene/internal/World.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "platform/scene/RunningRoutine.h"
+#include "platform/scene/internal/RunningRoutine.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Time.h"

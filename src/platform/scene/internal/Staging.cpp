@@ -1,6 +1,6 @@
-#include "platform/scene/Staging.h"
+#include "platform/scene/internal/Staging.h"
 
-#include "platform/scene/World.h"
+#include "platform/scene/internal/World.h"
 
 Staging::~Staging() {
     for (const Handle<SceneObject>& root : m_roots)

@@ -1,7 +1,7 @@
-#include "platform/scene/World.h"
+#include "platform/scene/internal/World.h"
 
-#include "platform/scene/RunningRoutine.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/internal/RunningRoutine.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/utils/Crypto.h"
+#include "core/utils/encoding/Crypto.h"
 
 #include "platform/storage/Utf8.h"
 #include "platform/storage/encoding/Base64.h"

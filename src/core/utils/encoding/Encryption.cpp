@@ -1,4 +1,4 @@
-#include "core/utils/Encryption.h"
+#include "core/utils/encoding/Encryption.h"
 
 #include "platform/storage/Utf8.h"
 #include "platform/storage/encoding/Digest.h"

@@ -1,4 +1,4 @@
-#include "core/utils/Compression.h"
+#include "core/utils/encoding/Compression.h"
 
 #include "platform/storage/Utf8.h"
 #include "platform/storage/encoding/Base64.h"
