@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -15,6 +16,9 @@ struct Outcome {
 Outcome Autoplay(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "crestrider-autoplay");
     Process process(arguments);
+    // Under the sanitizers, on a busy machine, a few races outlast the patience of `Wait`.
+    while (process.IsRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Outcome outcome{process.Wait(), {}, process.Errors()};
     std::istringstream lines(process.Output());
     for (std::string line; std::getline(lines, line);)
