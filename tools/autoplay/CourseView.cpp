@@ -1,6 +1,7 @@
 #include "autoplay/CourseView.h"
 
 #include "game/levels/Level.h"
+#include "game/props/RoutineDoors.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 
@@ -10,20 +11,35 @@ namespace {
 constexpr float VERTICAL_REACH = 40;
 /// A wide berth, since hazards move.
 constexpr float HAZARD_MARGIN = 1;
+constexpr float HEADROOM = 2.6f;
+
+Handle<RoutineDoors> DoorOf(const Collider& part) {
+    return part.Object().GetComponentInParent<RoutineDoors>();
+}
 
 CourseView::Slice LookDown(Vector3 point) {
-    static const LayerMask s_solids = LayerMask::Of({"Default", "Ground", "Wall", "Prop", "Water"});
-    const auto hit = Physics::Raycast(point + Vector3::UP * VERTICAL_REACH, Vector3::DOWN, 2 * VERTICAL_REACH, s_solids);
+    static const LayerMask s_solids = LayerMask::Of({"Default", "Ground", "Wall", "Water"});
+    const auto hit =
+        Physics::Raycast(point + Vector3::UP * VERTICAL_REACH, Vector3::DOWN, 2 * VERTICAL_REACH, s_solids);
     if (!hit || hit->collider->Object().Layer() == Layers::Index("Water"))
         return {point.z};
+    if (const Handle<RoutineDoors> door = DoorOf(*hit->collider))
+        return {point.z, door->Object().Position().y, true};
     return {point.z, hit->point.y, !hit->collider->Body()};
 }
 
 } // namespace
 
 void CourseView::Survey() {
-    m_killBoxes = Level::Instance()->Object().GetComponentsInChildren<Collider>(true);
-    std::erase_if(m_killBoxes, [](const auto& box) { return box->Object().Layer() != Layers::Index("Killbox"); });
+    m_killBoxes.clear();
+    m_doorSensors.clear();
+    for (const Handle<Collider>& collider : Level::Instance()->Object().GetComponentsInChildren<Collider>(true)) {
+        const int layer = collider->Object().Layer();
+        if (layer == Layers::Index("Killbox") && !DoorOf(*collider))
+            m_killBoxes.push_back(collider);
+        else if (layer == Layers::Index("FoamSensor") && DoorOf(*collider))
+            m_doorSensors.push_back(collider);
+    }
 }
 
 std::vector<CourseView::Slice> CourseView::Ahead(Vector3 from, float length) const {
@@ -43,4 +59,16 @@ std::vector<CourseView::Slice> CourseView::Ahead(Vector3 from, float length) con
                 slice = {slice.z, box.max.y, false};
     }
     return slices;
+}
+
+std::optional<CourseView::Door> CourseView::DoorAhead(Vector3 from, float length) const {
+    for (const Handle<Collider>& sensor : m_doorSensors) {
+        const SceneObject& door = DoorOf(*sensor)->Object();
+        const Vector3 offset = door.Position() - from;
+        if (!sensor->IsActiveAndEnabled() || std::abs(offset.x) > HAZARD_MARGIN || offset.z < 0 || offset.z > length)
+            continue;
+        const float opening = door.GetComponentInChildren<RigidBody>()->Object().Position().y - door.Position().y;
+        return Door{opening > HEADROOM};
+    }
+    return std::nullopt;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 /// What a player sees of the track ahead of a runner: how high it is, where it can be stood on, and what kills.
-/// Foam is left out, since it may be gone by the time that it is needed.
+/// Foam and loose props are left out, since they may be gone when they are needed; doors are seen on their own.
 class CourseView {
 public:
     /// One slice across the track.
@@ -18,13 +18,22 @@ public:
         bool isSafe = false;
     };
 
+    /// A door that foam has not jammed yet.
+    struct Door {
+        /// A runner would fit under it now.
+        bool isOpen = false;
+    };
+
     static constexpr float SLICE_LENGTH = 0.25f;
 
-    /// Notes the kill boxes of the level that is loaded now.
+    /// Notes the kill boxes and the doors of the level that is loaded now.
     void Survey();
     /// The slices from `from` on, for `length` units along +z.
     std::vector<Slice> Ahead(Vector3 from, float length) const;
+    /// The first one within `length` units of `from` along +z.
+    std::optional<Door> DoorAhead(Vector3 from, float length) const;
 
 private:
     std::vector<Handle<Collider>> m_killBoxes;
+    std::vector<Handle<Collider>> m_doorSensors;
 };

@@ -21,6 +21,9 @@ constexpr float RAMP_ANGLE = 62;
 /// What a ramp rises for each unit along the track, at the least, and how far it runs before it rises at all.
 constexpr float RAMP_SLOPE = 0.5f;
 constexpr float RAMP_RUN_UP = 1;
+/// The aim that throws foam well ahead, and how far off a door it then jams.
+constexpr float THROW_ANGLE = 0;
+constexpr float THROW_REACH = 5;
 constexpr float LOOK_AHEAD = 18;
 /// A ledge that the runner gets over by itself.
 constexpr float STEP_HEIGHT = 0.4f;
@@ -77,6 +80,8 @@ std::optional<float> Pilot::Decide() {
     for (const AimHint& hint : m_hints)
         if (z >= hint.fromZ && z < hint.toZ)
             return hint.spray ? std::optional(hint.angle) : std::nullopt;
+    if (const auto door = m_view.DoorAhead(m_runner->Object().Position(), THROW_REACH))
+        return door->isOpen ? std::optional(THROW_ANGLE) : std::nullopt;
     const bool wantsFoam = NeedsRamp() || isHeldUp;
     return wantsFoam && (!isHeldUp || HasFoamToSpare()) ? std::optional(RAMP_ANGLE) : std::nullopt;
 }

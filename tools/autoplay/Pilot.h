@@ -19,6 +19,7 @@ struct AimHint {
 
 /// Races as a good player would, through the pointer alone: it looks ahead, holds to raise a ramp of foam in time
 /// to clear what is coming, and lets go as soon as the runner would land safely beyond it.
+/// A door it jams while it is open.
 class Pilot {
 public:
     /// Call it before every frame. It holds the pointer only while the runner can spray.

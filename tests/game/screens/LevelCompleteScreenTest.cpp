@@ -91,7 +91,7 @@ TEST_F(LevelCompleteScreenTest, AfterASkippedVideoCollectLeavesWithTheBaseAlone)
 }
 
 TEST_F(LevelCompleteScreenTest, TheLastLevelOfAWorldShowsTheNextWorldBeforeThePayout) {
-    Race(3);
+    Race(4);
     Finish(true);
     RunSeconds(2.7f);
     EXPECT_EQ(FindOnScreen("Card/Picture")->GetComponent<Image>()->Picture(),
