@@ -39,10 +39,10 @@ private:
 };
 
 TEST_F(LevelCompleteScreenTest, AWinPaysOnceRecordsTheChoiceAndLeadsToTheNextLevel) {
-    Race(4);
+    Race(2);
     Nuvora::SetInt(GameSaveKeys::NUMBER_DEATHS, 2);
     Finish(true, 1.25f);
-    EXPECT_EQ(TextOnScreen("Money/Amount"), "$187");
+    EXPECT_EQ(TextOnScreen("Money/Amount"), "$162");
 
     const auto record = Darivezu::Analytics()->GetOrJoinEvent<NuAnalytics::GameOverStatsSchema>();
     const auto buttons = SceneObject::FindFirst<VideoEarningsButtons>();
@@ -50,9 +50,9 @@ TEST_F(LevelCompleteScreenTest, AWinPaysOnceRecordsTheChoiceAndLeadsToTheNextLev
     buttons->OnCollectPressed();
     ASSERT_TRUE(Await("StartScreen"));
     RunFrames();
-    EXPECT_EQ(Paid(), 187);
+    EXPECT_EQ(Paid(), 162);
     EXPECT_EQ(record->GetDataDictionary().Get("game_stage_reward_type"), Json("accept"));
-    EXPECT_EQ(TextOnScreen("TopBar/Level"), "LEVEL 6");
+    EXPECT_EQ(TextOnScreen("TopBar/Level"), "LEVEL 4");
     EXPECT_EQ(Nuvora::GetInt(GameSaveKeys::NUMBER_DEATHS), 0);
     EXPECT_EQ(Nuvora::GetFloat(GameSaveKeys::MINIGAME_MULTIPLIER), 1);
 }
