@@ -86,8 +86,9 @@ void AdsManager::InterstitialLoadFailedEvent(Text) {
 
 void AdsManager::InterstitialShowFailEvent(Text error) {
     LoadInterstitial();
-    Darivezu::Analytics()->SendEvent(Events::AD_INTERSTITIAL_SHOW_FAILED,
-                                     {{Params::LOCATION, m_currentInterstitialLocation}, {"ads_provider_error", error}});
+    Darivezu::Analytics()->SendEvent(
+        Events::AD_INTERSTITIAL_SHOW_FAILED,
+        {{Params::LOCATION, m_currentInterstitialLocation}, {"ads_provider_error", error}});
     m_adStarted = false;
     CallSafely(AdEvents::SendAdFailedShowEvent);
     CallInterstitialCallback();

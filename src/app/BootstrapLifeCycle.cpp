@@ -1,15 +1,15 @@
 #include "app/Bootstrap.h"
 
+#include "ads/AdsManager.h"
 #include "analytics/batch/AnalyticsManager.h"
 #include "analytics/named/AnalyticsHandler.h"
+#include "consent/GDPRManager.h"
 #include "core/events/CoreEvents.h"
+#include "crosspromotion/CrossPromotionAccess.h"
 #include "platform/content/Assets.h"
 #include "platform/sdk/Permissions.h"
 #include "platform/storage/Preferences.h"
 #include "server/Server.h"
-#include "ads/AdsManager.h"
-#include "consent/GDPRManager.h"
-#include "crosspromotion/CrossPromotionAccess.h"
 
 namespace NuCore {
 

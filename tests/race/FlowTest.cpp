@@ -42,9 +42,10 @@ TEST_F(FlowTest, LevelListPassesOverBadEntriesAndLoopsItsTail) {
     RunFrames(5);
     LevelManager& levels = *LevelManager::Instance();
     const auto first = Record("Level01");
-    levels.GetLevelsSuccess({nullptr, first, Record("Nowhere"), first, first, Record("../Main"), first, Record("Level02")});
+    levels.GetLevelsSuccess(
+        {nullptr, first, Record("Nowhere"), first, first, Record("../Main"), first, Record("Level02")});
     levels.GetLevelsSuccess({nullptr, Record("Nowhere")});
-    const std::array<int, 3> loopLevelEntry[] = {{3, 4, 4}, {3, 5, 2}, {3, 7, 4}, {3, 8, 2},
+    const std::array<int, 3> loopLevelEntry[] = {{3, 4, 4}, {3, 5, 2}, {3, 7, 4},  {3, 8, 2},
                                                  {0, 7, 4}, {9, 5, 0}, {3, -1, 0}, {2, 2147483647, 3}};
     for (const auto& [loop, level, entry] : loopLevelEntry) {
         Nuvora::GetGameSettings()->gameplaySettings->loopXLevels = loop;

@@ -26,8 +26,8 @@ TEST_F(RunnerTest, StepsOntoALedgeAndClimbsACliff) {
     StartOnProvingGround();
     Place("Ground", 8, 0.6f, 1, 40);
     Place("Ground", 20, 5, 5, 40);
-    EXPECT_THAT(StatesUntil(16), testing::AllOf(testing::Contains(State::STEP_UP),
-                                                testing::Not(testing::Contains(State::CLIMBING))));
+    EXPECT_THAT(StatesUntil(16),
+                testing::AllOf(testing::Contains(State::STEP_UP), testing::Not(testing::Contains(State::CLIMBING))));
     EXPECT_NEAR(Position().y, 0.6f, 0.05f);
     EXPECT_THAT(StatesUntil(30), testing::IsSupersetOf({State::CLIMBING, State::HOP, State::FALLING}));
     EXPECT_NEAR(Position().y, 5, 0.05f);

@@ -18,8 +18,8 @@ namespace {
 constexpr double RETRY_TIME = 0.25;
 
 /// The words, in a button's name or in its action's, that promise a way on; the best first.
-constexpr std::string_view WAYS_ON[] = {"Collect",  "Agree",    "Continue", "Close", "PressedX",  "NotNow",
-                                        "NoThanks", "MissOut",  "Skip",     "Tick",  "OnBlocker", "StartGame"};
+constexpr std::string_view WAYS_ON[] = {"Collect",  "Agree",   "Continue", "Close", "PressedX",  "NotNow",
+                                        "NoThanks", "MissOut", "Skip",     "Tick",  "OnBlocker", "StartGame"};
 
 Vector2 CentreOf(const Button& button) {
     return Placement::Of(button.Object()).ScreenCentre();

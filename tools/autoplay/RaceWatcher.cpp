@@ -28,7 +28,8 @@ RaceWatcher::RaceWatcher() {
         m_result.finished = true;
         m_result.won = GameManager::Instance()->PlayerHasWon();
     });
-    LevelManager::LevelGenerated.Add(this, [this] { m_stage = m_stage == Stage::RESULTS ? Stage::PAID : Stage::MENUS; });
+    LevelManager::LevelGenerated.Add(this,
+                                     [this] { m_stage = m_stage == Stage::RESULTS ? Stage::PAID : Stage::MENUS; });
     Globule::Placed.Add(this, [this](const Globule& blob) {
         if (blob.IsPlayers())
             m_comingBlobs.push_back(blob.Object().Position());

@@ -30,7 +30,8 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
     Options options;
     CLI::App commandLine("Plays the game through the pointer, as fast as it can, and prints a JSON line for each race.",
                          "crestrider-autoplay");
-    commandLine.add_option("--data-dir", options.app.dataDirectory, "Where to keep saved data (default: a fresh profile)")
+    commandLine
+        .add_option("--data-dir", options.app.dataDirectory, "Where to keep saved data (default: a fresh profile)")
         ->type_name("DIR");
     commandLine.add_option("--config", options.app.configFile, "A JSON file of addresses and keys (default: offline)")
         ->type_name("FILE");

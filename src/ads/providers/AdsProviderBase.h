@@ -87,11 +87,15 @@ protected:
 
     static void OnRewardedVideoAdOpened() { OnRewardedVideoAdOpenedEvent.Raise(); }
     static void OnRewardedVideoAdRewarded(const AdPlacement& ad) { OnRewardedVideoAdRewardedEvent.Raise(ad); }
-    static void OnRewardedVideoAvailabilityChanged(bool available) { OnRewardedVideoAvailabilityChangedEvent.Raise(available); }
+    static void OnRewardedVideoAvailabilityChanged(bool available) {
+        OnRewardedVideoAvailabilityChangedEvent.Raise(available);
+    }
     static void OnRewardedVideoAdClosed() { OnRewardedVideoAdClosedEvent.Raise(); }
     static void OnRewardedVideoAdStarted() { OnRewardedVideoAdStartedEvent.Raise(); }
     static void OnRewardedVideoAdEnded() { OnRewardedVideoAdEndedEvent.Raise(); }
-    static void OnRewardedVideoAdShowFailed(int code, Text error) { OnRewardedVideoAdShowFailedEvent.Raise(code, error); }
+    static void OnRewardedVideoAdShowFailed(int code, Text error) {
+        OnRewardedVideoAdShowFailedEvent.Raise(code, error);
+    }
     static void OnRewardedVideoAdClicked(const AdPlacement& ad) { OnRewardedVideoAdClickedEvent.Raise(ad); }
     static void OnRewardedVideoAdSkipped() { OnRewardedVideoAdSkippedEvent.Raise(); }
 
@@ -99,7 +103,9 @@ protected:
     static void OnPlayableVideoAdClosed() { OnPlayableVideoAdClosedEvent.Raise(); }
     static void OnPlayableVideoAdRewarded(const AdPlacement& ad) { OnPlayableVideoAdRewardedEvent.Raise(ad); }
     static void OnPlayableVideoAdClicked(const AdPlacement& ad) { OnPlayableVideoAdClickedEvent.Raise(ad); }
-    static void OnPlayableVideoAdShowFailed(int code, Text error) { OnPlayableVideoAdShowFailedEvent.Raise(code, error); }
+    static void OnPlayableVideoAdShowFailed(int code, Text error) {
+        OnPlayableVideoAdShowFailedEvent.Raise(code, error);
+    }
 };
 
 } // namespace NuAds::Ads

@@ -19,7 +19,8 @@ void FoamManager::SetupInitialFoamAmount() {
 void FoamManager::SetupMinigameFoam() {
     const auto settings = RaceTuning()->foamSettings;
     const auto level = static_cast<float>(UpgradeManager::Instance()->GetLevel(UpgradeNames::FOAM));
-    s_maxFoam = std::min(settings->baseMinigameFoam + settings->minigameFoamIncrease * level, settings->minigameMaxFoam);
+    s_maxFoam =
+        std::min(settings->baseMinigameFoam + settings->minigameFoamIncrease * level, settings->minigameMaxFoam);
     ResetFoamToMax();
 }
 

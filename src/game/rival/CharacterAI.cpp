@@ -128,7 +128,8 @@ void CharacterAI::Finish() {
 }
 
 float CharacterAI::RubberbandingValue() {
-    return std::max(MIN_PLAY_SEED, DynamicDifficultyHandler::Instance()->GetCurrentDynamicDiffValue() + m_rubberBanding);
+    return std::max(MIN_PLAY_SEED,
+                    DynamicDifficultyHandler::Instance()->GetCurrentDynamicDiffValue() + m_rubberBanding);
 }
 
 void CharacterAI::OnRacerDied(bool isPlayer) {

@@ -34,7 +34,11 @@ Handle<Component> ComponentNamed(const SceneObject& object, std::string_view nam
 
 /// How many floats a field of that type is made of; 0 for any other type.
 std::size_t FloatCount(const std::type_info& type) {
-    return type == typeid(float) ? 1 : type == typeid(Vector2) ? 2 : type == typeid(Vector3) ? 3 : type == typeid(Color) ? 4 : 0;
+    return type == typeid(float)     ? 1
+           : type == typeid(Vector2) ? 2
+           : type == typeid(Vector3) ? 3
+           : type == typeid(Color)   ? 4
+                                     : 0;
 }
 
 } // namespace
@@ -106,14 +110,22 @@ void AnimatedProperty::Write(const AnimationValue& value) const {
 
 AnimationValue AnimatedProperty::ReadWhole() const {
     switch (m_kind) {
-    case Kind::Position: return ValueOf(m_object->LocalPosition());
-    case Kind::Rotation: return ValueOf(m_object->LocalEulerAngles());
-    case Kind::Scale: return ValueOf(m_object->LocalScale());
-    case Kind::Active: return {static_cast<float>(m_object->IsActiveSelf())};
-    case Kind::Enabled: return {static_cast<float>(m_component->IsEnabled())};
-    case Kind::Flag: return {static_cast<float>(*static_cast<bool*>(m_field))};
-    case Kind::Whole: return {static_cast<float>(*static_cast<int*>(m_field))};
-    case Kind::Floats: break;
+    case Kind::Position:
+        return ValueOf(m_object->LocalPosition());
+    case Kind::Rotation:
+        return ValueOf(m_object->LocalEulerAngles());
+    case Kind::Scale:
+        return ValueOf(m_object->LocalScale());
+    case Kind::Active:
+        return {static_cast<float>(m_object->IsActiveSelf())};
+    case Kind::Enabled:
+        return {static_cast<float>(m_component->IsEnabled())};
+    case Kind::Flag:
+        return {static_cast<float>(*static_cast<bool*>(m_field))};
+    case Kind::Whole:
+        return {static_cast<float>(*static_cast<int*>(m_field))};
+    case Kind::Floats:
+        break;
     }
     AnimationValue value{};
     std::memcpy(value.data(), m_field, m_width * sizeof(float));
@@ -124,13 +136,29 @@ void AnimatedProperty::WriteWhole(const AnimationValue& value) const {
     const Vector3 vector{value[0], value[1], value[2]};
     const bool flag = value[0] >= 0.5f;
     switch (m_kind) {
-    case Kind::Position: m_object->SetLocalPosition(vector); break;
-    case Kind::Rotation: m_object->SetLocalEulerAngles(vector); break;
-    case Kind::Scale: m_object->SetLocalScale(vector); break;
-    case Kind::Active: m_object->SetActive(flag); break;
-    case Kind::Enabled: m_component->SetEnabled(flag); break;
-    case Kind::Flag: *static_cast<bool*>(m_field) = flag; break;
-    case Kind::Whole: *static_cast<int*>(m_field) = Math::RoundToInt(value[0]); break;
-    case Kind::Floats: std::memcpy(m_field, value.data(), m_width * sizeof(float)); break;
+    case Kind::Position:
+        m_object->SetLocalPosition(vector);
+        break;
+    case Kind::Rotation:
+        m_object->SetLocalEulerAngles(vector);
+        break;
+    case Kind::Scale:
+        m_object->SetLocalScale(vector);
+        break;
+    case Kind::Active:
+        m_object->SetActive(flag);
+        break;
+    case Kind::Enabled:
+        m_component->SetEnabled(flag);
+        break;
+    case Kind::Flag:
+        *static_cast<bool*>(m_field) = flag;
+        break;
+    case Kind::Whole:
+        *static_cast<int*>(m_field) = Math::RoundToInt(value[0]);
+        break;
+    case Kind::Floats:
+        std::memcpy(m_field, value.data(), m_width * sizeof(float));
+        break;
     }
 }

@@ -45,7 +45,9 @@ public:
     /// Empty unless the model has one.
     Handle<SceneObject> RightHand() const { return m_rightHand; }
     /// Pulls the right hand to a world pose, by a weight of 0..1, until it is called again.
-    void SetRightHandGoal(Vector3 position, Quaternion rotation, float weight) { m_goal = {position, rotation, weight}; }
+    void SetRightHandGoal(Vector3 position, Quaternion rotation, float weight) {
+        m_goal = {position, rotation, weight};
+    }
 
     /// Raised after the clip has posed the model and before the hand is pulled: the moment to set its goal.
     Event<> SolvingIK;

@@ -9,7 +9,8 @@ namespace {
 /// Turns `bone` about its own origin until `tip` lies in the direction of `target`.
 void Aim(SceneObject& bone, const SceneObject& tip, Vector3 target) {
     const Vector3 origin = bone.Position();
-    bone.SetRotation((Quaternion::FromToRotation(tip.Position() - origin, target - origin) * bone.Rotation()).Normalized());
+    bone.SetRotation(
+        (Quaternion::FromToRotation(tip.Position() - origin, target - origin) * bone.Rotation()).Normalized());
 }
 
 } // namespace

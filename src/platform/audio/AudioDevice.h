@@ -2,7 +2,8 @@
 
 #include "platform/audio/AudioClip.h"
 
-/// The loudspeaker. Until it is open, and for good when the machine has none, the game is silent and otherwise the same.
+/// The loudspeaker. Until it is open, and for good when the machine has none, the game is silent and otherwise the
+/// same.
 class AudioDevice {
 public:
     /// A clip that the device is playing. Destroying it stops the sound.

@@ -14,5 +14,6 @@ int64_t EngineAnalytics::SessionNumber() {
 }
 
 void EngineAnalytics::Configure(const Switches& switches) {
-    StandIn::Record("EngineAnalytics", "Configure", switches.enabled, switches.deviceStatistics, switches.limitUserTracking, switches.performanceReporting);
+    StandIn::Record("EngineAnalytics", "Configure", switches.enabled, switches.deviceStatistics,
+                    switches.limitUserTracking, switches.performanceReporting);
 }

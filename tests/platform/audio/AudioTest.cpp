@@ -71,7 +71,8 @@ TEST_F(AudioTest, LoadsWaveFilesAndReportsAnythingElse) {
 TEST_F(AudioTest, SoundReachesADevice) {
     const ScratchFolder folder;
     const std::filesystem::path recording = folder.Path() / "out.wav", settings = folder.Path() / "openal.conf";
-    std::ofstream(settings) << "[general]\ndrivers=wave\nsample-type=int16\ndither=false\n[wave]\nfile=" << recording.string();
+    std::ofstream(settings) << "[general]\ndrivers=wave\nsample-type=int16\ndither=false\n[wave]\nfile="
+                            << recording.string();
     setenv("ALSOFT_CONF", settings.c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");
     const AudioDevice device;

@@ -27,7 +27,9 @@ public:
         AVFormatContext* format = avformat_alloc_context();
         // A playlist or a reference inside the file must not reach anything else.
         format->format_whitelist = av_strdup("mov,matroska,avi,ogg");
-        format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); };
+        format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+            return AVERROR(EPERM);
+        };
         AVIOContext* input = nullptr;
         if (avio_open(&input, ("file:" + file).c_str(), AVIO_FLAG_READ) < 0) {
             avformat_free_context(format);
