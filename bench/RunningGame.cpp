@@ -26,12 +26,21 @@ private:
         std::filesystem::temp_directory_path() / fmt::format("crestrider-bench-{}", getpid());
 };
 
+RunningGame& TheGame() {
+    static RunningGame s_game;
+    return s_game;
+}
+
 } // namespace
 
+void StartGame() {
+    TheGame();
+}
+
 Autoplayer& StartRace(int level) {
-    static RunningGame s_game;
+    RunningGame& game = TheGame();
     Autoplayer::GoToLevel(level);
-    Autoplayer& player = s_game.player.emplace();
+    Autoplayer& player = game.player.emplace();
     for (int frame = 0; !player.Watcher().IsRacing(); ++frame) {
         if (frame == MOST_MENU_FRAMES)
             throw std::runtime_error("the race never started");

@@ -39,6 +39,14 @@ TEST(AutoplayTest, FinishesFourRacesFromAFreshProfileTheSameWayTwice) {
     EXPECT_EQ(Autoplay({"--races", "4", "--seed", "7"}).races, first.races);
 }
 
+TEST(AutoplayTest, WinsMostOfTwentyRacesAndReachesTheLastWorld) {
+    const Outcome run = Autoplay({"--races", "20"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.races.size(), 20u);
+    EXPECT_GT(std::count_if(run.races.begin(), run.races.end(), [](auto& race) { return race["won"].AsBool(); }), 10);
+    EXPECT_GE(run.races.back()["level"].AsInt(), 12);
+}
+
 TEST(AutoplayTest, NothingIsWonWithoutFoam) {
     for (const char* level : {"0", "1"}) {
         const Outcome idle = Autoplay({"--idle", "--level", level});
