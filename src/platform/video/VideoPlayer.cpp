@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/ForeignAllocations.h"
 #include "platform/device/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
@@ -21,6 +22,7 @@ constexpr std::size_t FRAMES_AHEAD = 4;
 
 std::unique_ptr<VideoDecoder> OpenDecoder(const std::filesystem::path& file) {
     static const auto s_open = [] {
+        [[maybe_unused]] const ForeignAllocations notOurLeaks;
         void* module = dlopen((Resources::ProgramDirectory() / "libcrestrider-video.so").c_str(), RTLD_LAZY);
         if (!module)
             Log::Error("no video can be played: {}", dlerror());

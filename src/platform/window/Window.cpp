@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "platform/device/ForeignAllocations.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/gl/Painter.h"
 #include "platform/window/Screen.h"
@@ -11,8 +12,6 @@
 #include <thread>
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-
 /// Keeps the graphics driver loaded to the end. Once it is unloaded, all that its statics held looks leaked.
 extern "C" int dlclose(void*) noexcept {
     return 0;
@@ -79,10 +78,7 @@ int Draw() {
 } // namespace
 
 void Window::Open(const std::string& title, int width, int height, Mode mode) {
-#if __has_feature(address_sanitizer)
-    // The graphics driver and the desktop's libraries never free what they allocate as they start.
-    const __lsan::ScopedDisabler notOurLeaks;
-#endif
+    [[maybe_unused]] const ForeignAllocations notOurLeaks;
     Close();
     StartVideo(mode);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
