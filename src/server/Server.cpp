@@ -103,6 +103,11 @@ void Server::DoOnApplicationPause(bool pause) {
     CheckQueue();
 }
 
+bool Server::IsMisdated(int64_t epochTimeMills) const {
+    constexpr int64_t DAY = 86'400'000;
+    return Math::SaturatingSubtract(epochTimeMills, GetServerAdjustedEpochTimeMills()) > DAY;
+}
+
 int64_t Server::GetServerAdjustedEpochTimeMills() const {
     return Math::SaturatingAdd(TimeUtils::GetEpochTimeMills(), m_lastServerTimeOffset);
 }

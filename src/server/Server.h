@@ -88,6 +88,8 @@ public:
     int64_t GetUTCOffset() const { return m_lastServerTimeOffset; }
     /// The back end's clock, in milliseconds since the Unix epoch.
     int64_t GetServerAdjustedEpochTimeMills() const;
+    /// Whether a time lies more than a day ahead of that clock, and so cannot be believed.
+    bool IsMisdated(int64_t epochTimeMills) const;
 
     ServerCache& GetServerCache() { return m_serverCache; }
     void WriteOutCache(bool threaded) { m_serverCache.WriteOutSerializeCache(threaded); }

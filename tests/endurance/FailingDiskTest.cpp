@@ -1,5 +1,5 @@
 #include "endurance/FileFaults.h"
-#include "endurance/InChild.h"
+#include "endurance/Launches.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -9,6 +9,8 @@
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <unistd.h>
 
 using namespace testing;
 using FileFaults::Kind;

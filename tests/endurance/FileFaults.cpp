@@ -1,17 +1,19 @@
 #include "endurance/FileFaults.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <optional>
 #include <sys/types.h>
 
 namespace {
 
-std::optional<FileFaults::Kind> s_kind;
-int s_operationsLeft = 0;
+std::atomic<bool> s_isArmed = false;
+FileFaults::Kind s_kind;
+std::atomic<int> s_operationsLeft = 0;
+std::function<void(const std::filesystem::path&, bool)> s_watcher = [](const std::filesystem::path&, bool) {};
 
 bool FailsNow() {
-    if (!s_kind || --s_operationsLeft > 0)
+    if (!s_isArmed || --s_operationsLeft > 0)
         return false;
     if (s_kind == FileFaults::Kind::DEATH)
         raise(SIGKILL);
@@ -26,11 +28,16 @@ bool FailsNow() {
 void FileFaults::Arm(Kind kind, int nth) {
     s_kind = kind;
     s_operationsLeft = nth;
+    s_isArmed = true;
 }
 
 bool FileFaults::Disarm() {
-    s_kind.reset();
+    s_isArmed = false;
     return s_operationsLeft <= 0;
+}
+
+void FileFaults::WatchRenames(std::function<void(const std::filesystem::path&, bool)> watcher) {
+    s_watcher = std::move(watcher);
 }
 
 extern "C" {
@@ -52,7 +59,7 @@ int __wrap_mkostemp(char* pattern, int flags) {
 }
 
 ssize_t __wrap_write(int descriptor, const void* bytes, size_t size) {
-    return FailsNow() ? -1 : __real_write(descriptor, bytes, s_kind && size > 8 ? size - 8 : size);
+    return FailsNow() ? -1 : __real_write(descriptor, bytes, s_isArmed && size > 8 ? size - 8 : size);
 }
 
 int __wrap_fsync(int descriptor) {
@@ -66,7 +73,11 @@ int __wrap_close(int descriptor) {
 }
 
 int __wrap_rename(const char* from, const char* to) {
-    return FailsNow() ? -1 : __real_rename(from, to);
+    s_watcher(to, false);
+    if (FailsNow() || __real_rename(from, to) != 0)
+        return -1;
+    s_watcher(to, true);
+    return 0;
 }
 
 int __wrap_unlink(const char* file) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 /// Makes the file operations of this test program go wrong. The linker sends the game's calls of `open`, `mkostemp`,
 /// `write`, `fsync`, `close`, `rename` and `unlink` through here.
 namespace FileFaults {
@@ -18,5 +21,8 @@ void Arm(Kind kind, int nth);
 
 /// Lets every operation through again, and says whether the nth was reached.
 bool Disarm();
+
+/// Has the watcher told of each file that is put in place by a rename, just before and just after.
+void WatchRenames(std::function<void(const std::filesystem::path& file, bool isDone)> watcher);
 
 } // namespace FileFaults

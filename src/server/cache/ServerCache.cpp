@@ -24,6 +24,14 @@ bool Matches(ServerObjectDocument& record, const CacheSearchCriteria& search) {
     });
 }
 
+// A copy dated far ahead would be the newer one for good, so it gives way to any whose date can be believed.
+bool Replaces(const ServerObjectDocument& arrived, const ServerObjectDocument& cached, const Server& server) {
+    const bool isCachedMisdated = server.IsMisdated(cached.updatedOn);
+    if (isCachedMisdated == server.IsMisdated(arrived.updatedOn))
+        return arrived.IsNewer(&cached);
+    return isCachedMisdated && !cached.DisableOverwriteCache();
+}
+
 } // namespace
 
 std::shared_ptr<CacheItem> ServerCache::NewItem(Document record) {
@@ -43,7 +51,7 @@ std::shared_ptr<CacheItem> ServerCache::SetObject(const std::string& key, Docume
 
 void ServerCache::SetCacheItem(const std::string& key, std::shared_ptr<CacheItem> item) {
     const auto old = GetObject(key);
-    if (old && !item->objectData->IsNewer(old->objectData.get())) {
+    if (old && !Replaces(*item->objectData, *old->objectData, m_server)) {
         old->createdTime = item->createdTime;
         return;
     }

@@ -67,7 +67,8 @@ bool Server::AnswerFromCache(QueueItem& item) {
 
     // An answer from a clock that ran ahead has a negative age, which must not make a lifetime of 0 fresh.
     const int64_t age = Math::SaturatingSubtract(GetServerAdjustedEpochTimeMills(), handler->GetCreationTime());
-    const bool isFresh = IsHeldByFreeze(item.request) || (item.cacheTimeout > 0 && age < item.cacheTimeout);
+    const bool isYoung = item.cacheTimeout > 0 && age < item.cacheTimeout && !IsMisdated(handler->GetCreationTime());
+    const bool isFresh = IsHeldByFreeze(item.request) || isYoung;
     const QueueCallbacks& callbacks = item.callbacks.front();
     if (!isFresh)
         CallShielded(callbacks.cache, handler);
