@@ -51,6 +51,8 @@ const Mischief MISCHIEFS[] = {
     {"Nulls", IsAny, 0.1f, {nullptr}},
     {"WrongTypes", IsAny, 0.01f, {"text", 1, 0.5f, true, JsonList(), JsonTable(), JsonList{JsonList{nullptr}}}},
     {"Texts", IsText, 0.2f, {"", "..", "../../preferences.json", "Main", "-x", "{7}{", std::string(5000, 'W')}},
+    {"AllHuge", IsNumber, 1, {INT32_MAX}},
+    {"AllNegative", IsNumber, 1, {-1, -1000, INT32_MIN}},
     {"SomeExtreme", IsNumber, 0.1f, {0, -1, 1'000'000, INT32_MAX, INT32_MIN}},
     {"BeyondAnyRange", IsNumber, 0.02f, {INT64_MAX, INT64_MIN, 3e38f, -3e38f, 1e-38f}},
 };

@@ -13,12 +13,14 @@ constexpr int FRAMES_A_LAUNCH = 5000;
 constexpr int LEVELS = 14;
 constexpr int HOUR = 3'600'000;
 
-/// Wherever the monkey has left the game, a player who knows what to do gets on to a race.
+/// Wherever the monkey has left the game, a player who knows what to do gets to the end of a race.
 void PlayOneLaunch(AppTest& app, int seed) {
     Random::Shared().Seed(seed);
     app.BootGame();
     if (seed % 2 == 0)
         Autoplayer::GoToLevel(Random::Shared().Range(0, LEVELS));
+    // Made first, so that it knows of a race that the monkey leaves running.
+    Autoplayer player;
     Monkey monkey(seed);
     for (int frame = 0; frame < FRAMES_A_LAUNCH && !LifeCycle::HasQuit(); ++frame) {
         monkey.Act();
@@ -30,10 +32,7 @@ void PlayOneLaunch(AppTest& app, int seed) {
     Input::ReleasePointer();
     Reachability::Force(std::nullopt);
     app.Resume();
-    Autoplayer player;
-    for (int frame = 0; frame < 300 * 60 && !player.Watcher().IsRacing(); ++frame)
-        player.PlayFrame();
-    EXPECT_TRUE(player.Watcher().IsRacing()) << "no way on from " << MenuTapper::TopView()->Path();
+    EXPECT_TRUE(player.PlayRace().finished) << "no way on from " << MenuTapper::TopView()->Path();
     app.Quit();
 }
 

@@ -16,6 +16,8 @@ using NuCore::UI::PopUpBase;
 namespace {
 
 constexpr double RETRY_TIME = 0.25;
+/// Upgrades that cost nothing would be bought for ever.
+constexpr double SHOPPING_TIME = 20;
 
 /// The words, in a button's name or in its action's, that promise a way on; the best first.
 constexpr std::string_view WAYS_ON[] = {"Collect",  "Agree",   "Continue", "Close", "PressedX",  "NotNow",
@@ -32,14 +34,14 @@ bool Promises(const Button& button, std::string_view word) {
            std::any_of(calls.begin(), calls.end(), [&](const Binding::Call& call) { return has(call.action); });
 }
 
-Handle<Button> ChooseButton() {
+Handle<Button> ChooseButton(bool mayShop) {
     std::vector<Handle<Button>> buttons = SceneObject::FindAll<Button>();
     std::erase_if(buttons, [](const Handle<Button>& button) {
         return !button->IsInteractable() || Canvases::HandlerAt(CentreOf(*button)).Get() != button.Get();
     });
     for (const Handle<Button>& button : buttons)
         if (const auto upgrade = button->Object().GetComponentInParent<NuGameplay::UpgradeButton>())
-            if (upgrade->IsAffordable() && !upgrade->IsAtLevelCap())
+            if (mayShop && upgrade->IsAffordable() && !upgrade->IsAtLevelCap())
                 return button;
     for (const std::string_view word : WAYS_ON)
         for (const Handle<Button>& button : buttons)
@@ -61,11 +63,12 @@ Handle<SceneObject> MenuTapper::TopView() {
 void MenuTapper::Look() {
     if (const Handle<SceneObject> view = TopView(); view != m_view) {
         m_view = view;
+        m_viewOpened = Time::RealNow();
         m_nextTapTime = Time::RealNow() + READING_TIME;
     }
     if (Time::RealNow() < m_nextTapTime)
         return;
-    const Handle<Button> button = ChooseButton();
+    const Handle<Button> button = ChooseButton(Time::RealNow() - m_viewOpened < SHOPPING_TIME);
     m_nextTapTime = Time::RealNow() + (button ? READING_TIME : RETRY_TIME);
     if (!button)
         return;

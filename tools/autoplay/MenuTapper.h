@@ -17,5 +17,6 @@ public:
 
 private:
     Handle<SceneObject> m_view;
+    double m_viewOpened = 0;
     double m_nextTapTime = 0;
 };

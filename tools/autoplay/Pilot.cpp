@@ -55,6 +55,9 @@ void Pilot::Steer() {
         m_runner = nullptr;
         return LetGo();
     }
+    // A frozen game waits for a tap, which takes the same finger.
+    if (Time::Scale() == 0)
+        return LetGo();
     if (runner != m_runner)
         Board(*runner);
     if (const std::optional<float> angle = Decide())

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include "platform/math/Random.h"
+#include "platform/render/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,8 @@ void DrawList::AddFoam(const Ball& ball, std::uint64_t seed, bool castsShadow) {
         foam.push_back({ball.centre + offset * ball.radius, ball.radius * size, ball.material, ball.color});
     };
     add({side * random.Range(0.05f, 0.4f), random.Range(-0.05f, 0.22f), 0}, random.Range(0.72f, 0.95f));
-    for (const float outward : {side, -side}) {
+    for (int bubble = 0; bubble < Graphics::Pipeline().foamBubbles; ++bubble) {
+        const float outward = bubble % 2 == 0 ? side : -side;
         const Vector3 direction{outward * random.Range(0.4f, 1.0f), random.Range(-0.7f, 0.9f),
                                 random.Range(-0.7f, 0.7f)};
         add(direction.Normalized() * (outward == side ? 0.95f : 0.75f), random.Range(0.24f, 0.5f));

@@ -5,5 +5,6 @@
 void RenderPipeline::Describe(Fields<RenderPipeline>& fields) {
     fields.Add("samples", &RenderPipeline::samples)
         .Add("shadowMapSize", &RenderPipeline::shadowMapSize)
-        .Add("shadowRange", &RenderPipeline::shadowRange);
+        .Add("shadowRange", &RenderPipeline::shadowRange)
+        .Add("foamBubbles", &RenderPipeline::foamBubbles);
 }

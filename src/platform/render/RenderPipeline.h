@@ -13,4 +13,6 @@ struct RenderPipeline {
     int shadowMapSize = 1024;
     /// Shadows fall within this many units of the point that far ahead of the camera.
     float shadowRange = 20;
+    /// Small bubbles drawn on each blob of foam.
+    int foamBubbles = 2;
 };

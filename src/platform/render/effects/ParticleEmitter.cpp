@@ -76,7 +76,9 @@ void ParticleEmitter::OnLateFrame() {
     if (std::exchange(m_burstDue, false))
         for (int i = 0; i < m_burst; ++i)
             Emit(0);
-    for (m_owed += m_rate * seconds; m_owed >= 1; m_owed -= 1)
+    // Bounded, because at a huge time scale taking 1 off would no longer change the number.
+    m_owed = std::min(m_owed + m_rate * seconds, static_cast<float>(MOST_PARTICLES));
+    for (; m_owed >= 1; m_owed -= 1)
         Emit(seconds);
     m_elapsed += seconds;
     if (m_rate <= 0 || (m_duration > 0 && m_elapsed >= m_duration))
