@@ -40,6 +40,8 @@ TEST(AutoplayTest, FinishesFourRacesFromAFreshProfileTheSameWayTwice) {
 }
 
 TEST(AutoplayTest, WinsMostOfTwentyRacesAndReachesTheLastWorld) {
+    if (__has_feature(address_sanitizer))
+        GTEST_SKIP() << "this is about balance, and takes minutes under the sanitizers; each level has its own test";
     const Outcome run = Autoplay({"--races", "20"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.races.size(), 20u);
