@@ -65,7 +65,7 @@ int InventoryItemManager::GetPlayerInventoryQuantityOfInventoryItem(const Invent
 
 void InventoryItemManager::PurchaseInventoryItemsFromProduct(const Product& product) {
     for (const auto& effect : product.sideEffects) {
-        if (!effect || effect->relatedCode.empty())
+        if (!effect)
             continue;
         m_mutationHistoryManager->DoInventoryTransaction(effect->relatedCode, effect->quantity);
         Darivezu::Analytics()->AddEvent(NuAnalytics::GameItemSchema(effect->relatedCode, effect->quantity,

@@ -72,9 +72,13 @@ TEST_F(Purchase, OfAnOddProductDoesNoHarm) {
     for (const char* code : {"unknown", "club_set_offer", "club_set", "stickers"})
         Buy(code);
     EXPECT_THAT(results, ElementsAre(":3", "stickers:1"));
-    EXPECT_EQ(Json::Parse(Stored(1))["objectKey"], Json("wave_medal"));
+    EXPECT_EQ(Json::Parse(Stored(1))["objectKey"], Json(""));
+    EXPECT_EQ(Json::Parse(Stored(2))["objectKey"], Json("wave_medal"));
     EXPECT_TRUE(Market().HasPurchasedProduct(Market().GetProductWithCode("stickers")));
     EXPECT_EQ(Coins(), GIFT - 50);
+    Settle();
+    EXPECT_EQ(Stored(3), "") << "the back end takes the grant that names no item";
+    EXPECT_TRUE(Market().HasPurchasedProduct(Market().GetProductWithCode("stickers")));
 }
 
 TEST_F(Purchase, SurvivesCallbacksAndListenersThatBuyOrThrow) {

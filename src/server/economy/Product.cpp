@@ -105,7 +105,7 @@ std::string GetCostCurrency(const Product& product) {
 std::vector<std::string> GetInventoryItemCodes(const Product& product) {
     std::vector<std::string> codes;
     for (const auto& effect : product.sideEffects)
-        if (effect && !effect->relatedCode.empty())
+        if (effect)
             codes.push_back(effect->relatedCode);
     return codes;
 }

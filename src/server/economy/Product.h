@@ -90,7 +90,7 @@ namespace ProductExtensions {
 int GetCost(const Product& product);
 /// The currency of the price; empty for a product without costs.
 std::string GetCostCurrency(const Product& product);
-/// The codes of the items that it grants, in order.
+/// The codes of the items that it grants, in order, an empty one for a grant that names none.
 std::vector<std::string> GetInventoryItemCodes(const Product& product);
 /// How much it grants under that code.
 int GetCurrencyQuantity(const Product& product, const std::string& currencyCode);
