@@ -9,10 +9,8 @@
 #include "platform/window/Screen.h"
 #include "support/EngineTest.h"
 #include "support/Pointer.h"
-#include "support/Process.h"
+#include "support/VirtualDisplay.h"
 #include "support/WaitFor.h"
-
-#include <csignal>
 
 namespace {
 
@@ -20,25 +18,18 @@ namespace {
 class WindowTest : public EngineTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WaitFor([this] { return m_display.Output().ends_with('\n') || !m_display.IsRunning(); }));
-        ASSERT_TRUE(m_display.IsRunning()) << m_display.Errors();
-        setenv("DISPLAY", fmt::format(":{}", std::stoi(m_display.Output())).c_str(), 1);
+        setenv("DISPLAY", m_display.Name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         RegisterAllComponents();
         Window::Open("WindowTest", 270, 480);
         Scenes::LoadNow("Showcase");
         RunFrames(2);
     }
-    void TearDown() override {
-        Window::Close();
-        m_display.Signal(SIGTERM);
-        m_display.Wait();
-    }
+    void TearDown() override { Window::Close(); }
 
     /// Runs xdotool's commands, in which "%1" is the window, and then frames until the condition holds.
-    static bool Do(const std::string& commands, const std::function<bool()>& condition) {
-        Process tool({"sh", "-c", "xdotool search --sync --name WindowTest " + commands});
-        EXPECT_EQ(tool.Wait(), 0) << tool.Errors();
+    bool Do(const std::string& commands, const std::function<bool()>& condition) const {
+        EXPECT_EQ(m_display.Drive("WindowTest", commands), 0);
         return WaitFor([&] {
             Window::PollEvents();
             RunFrames();
@@ -51,7 +42,7 @@ protected:
         return fmt::format("mousemove --window %1 {} {} click 1", int(centre.x), Screen::Height() - int(centre.y));
     }
 
-    Process m_display{{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten", "tcp", "-noreset"}};
+    VirtualDisplay m_display{1024, 1024};
 };
 
 TEST_F(WindowTest, ClicksResizesKeysAndFocusReachTheGame) {
