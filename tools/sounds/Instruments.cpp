@@ -37,11 +37,6 @@ float Bell(float hertz, float seconds) {
     return Sine(hertz * seconds + shimmer) * Decay(seconds, 5);
 }
 
-float Bass(float hertz, float seconds) {
-    // The overtone carries the note on a phone's speaker, which cannot play the root.
-    return (Sine(hertz * seconds) + 0.45f * Sine(2 * hertz * seconds)) * Decay(seconds, 4);
-}
-
 float Pad(float hertz, float seconds) {
     const float swell = (1 - Decay(seconds, 5)) * Decay(seconds, 1.3f);
     return (Sine(hertz * 0.998f * seconds) + Sine(hertz * 1.002f * seconds)) * swell;

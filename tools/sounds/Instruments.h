@@ -6,8 +6,6 @@
 float Marimba(float hertz, float seconds);
 /// A small glassy bell that rings for about a second.
 float Bell(float hertz, float seconds);
-/// A round plucked bass.
-float Bass(float hertz, float seconds);
 /// A soft chord voice that swells in.
 float Pad(float hertz, float seconds);
 /// A bursting bubble: its pitch leaps up by an octave.

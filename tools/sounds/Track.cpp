@@ -40,7 +40,7 @@ std::string WaveHeader(std::size_t dataSize) {
 
 } // namespace
 
-Track::Track(float seconds, bool loops) : m_samples(SampleCount(seconds)), m_loops(loops) {}
+Track::Track(float seconds) : m_samples(SampleCount(seconds)) {}
 
 void Track::Add(Instrument instrument, int note, float start, float length, float gain) {
     const float hertz = 440 * std::exp2(static_cast<float>(note - 69) / 12);
@@ -63,8 +63,8 @@ void Track::Echo(float delay, float feedback) {
 }
 
 void Track::Mix(std::size_t index, float sample) {
-    if (m_loops || index < m_samples.size())
-        m_samples[index % m_samples.size()] += sample;
+    if (index < m_samples.size())
+        m_samples[index] += sample;
 }
 
 void Track::Save(const std::filesystem::path& file, float peak) const {
@@ -74,7 +74,7 @@ void Track::Save(const std::filesystem::path& file, float peak) const {
     std::string bytes = WaveHeader(m_samples.size() * 2);
     for (std::size_t i = 0; i < m_samples.size(); ++i) {
         const float secondsLeft = static_cast<float>(m_samples.size() - i) / SAMPLE_RATE;
-        const float fade = m_loops ? 1 : std::fmin(1.0f, secondsLeft / RELEASE_SECONDS);
+        const float fade = std::fmin(1.0f, secondsLeft / RELEASE_SECONDS);
         PutLittleEndian(bytes, static_cast<std::uint16_t>(std::lround(m_samples[i] * scale * fade)), 2);
     }
 

@@ -9,8 +9,8 @@ using Instrument = float (*)(float hertz, float seconds);
 /// A mono recording that notes are mixed into.
 class Track {
 public:
-    /// What rings past the end of a looping track wraps round to its start, so the seam is not heard.
-    explicit Track(float seconds, bool loops = false);
+    /// What rings past the end is cut off.
+    explicit Track(float seconds);
 
     /// Mixes in `note` (60 is middle C, a step is a semitone) from `start` for `length` seconds.
     void Add(Instrument instrument, int note, float start, float length, float gain = 1);
@@ -25,5 +25,4 @@ private:
     void Mix(std::size_t index, float sample);
 
     std::vector<float> m_samples;
-    bool m_loops;
 };

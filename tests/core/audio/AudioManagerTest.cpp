@@ -5,6 +5,8 @@
 #include "platform/content/Fields.h"
 #include "support/app/AppTest.h"
 
+#include <set>
+
 using NuAds::Ads::AdEvents;
 using NuAudio::AudioChannel;
 using NuAudio::AudioManager;
@@ -25,10 +27,14 @@ protected:
     }
 };
 
-TEST_F(AudioManagerTest, EveryEntryOfTheSoundListHasAClip) {
+TEST_F(AudioManagerTest, EveryEntryThatIsPlayedHasAClip) {
+    // Nothing plays these, so they carry no sound.
+    const std::set<std::string> unplayed{"Example", "MusicMain", "MusicMenu"};
     const auto list = LoadAsset<NuAudio::AudioSoundList>("Audio/SoundList");
     for (const FieldTable::Field& field : Fields<NuAudio::AudioSoundList>::Table().AllFields())
-        EXPECT_TRUE(static_cast<NuAudio::AudioClipReference*>(field.locate(list.get()))->audioClip) << field.name;
+        EXPECT_EQ(static_cast<NuAudio::AudioClipReference*>(field.locate(list.get()))->audioClip != nullptr,
+                  !unplayed.contains(field.name))
+            << field.name;
 }
 
 TEST_F(AudioManagerTest, TheSwitchesSurviveARestartAndAnAdSilencesEverything) {
@@ -90,14 +96,14 @@ TEST_F(AudioManagerTest, UnpauseEndsAudibleHoweverTheChannelWasPaused) {
     for (const float fadeOut : {0.0f, 0.5f, 1.2f}) {
         for (const float fadeIn : {0.0f, 0.5f}) {
             SCOPED_TRACE(fmt::format("out over {}, in over {}", fadeOut, fadeIn));
-            channel->Play(Sounds().MusicMain, 0, true, true, {}, 1);
+            channel->Play(Sounds().NewRecord, 0, true, true, {}, 1);
             channel->Pause(fadeOut);
             RunSeconds(1);
             EXPECT_EQ(source->IsPlaying(), fadeOut > 1);
             channel->Unpause(fadeIn);
             RunSeconds(1);
             EXPECT_TRUE(source->IsPlaying());
-            EXPECT_GE(source->Volume(), Sounds().MusicMain.volume);
+            EXPECT_GE(source->Volume(), Sounds().NewRecord.volume);
         }
     }
 }

@@ -62,7 +62,7 @@ TEST_F(AudioTest, ASnapshotSetsTheGroupsThatAVoicePlaysThrough) {
 }
 
 TEST_F(AudioTest, LoadsWaveFilesAndReportsAnythingElse) {
-    EXPECT_NEAR(AudioClip::Load("Sounds/MusicMain")->Length(), 15, 0.01);
+    EXPECT_NEAR(AudioClip::Load("Sounds/Talk")->Length(), 0.06, 0.001);
     WriteAsset("Broken.wav", "RIFF and then nonsense");
     EXPECT_THROW(AudioClip::Load("Broken"), AssetError);
     EXPECT_THROW(AudioClip::Load("Missing"), AssetError);
