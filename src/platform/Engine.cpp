@@ -16,6 +16,7 @@
 #include "platform/sdk/StandIn.h"
 #include "platform/sdk/ads/TestAd.h"
 #include "platform/ui/Canvases.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -33,7 +34,7 @@ void RunPhysicsSteps(World& world) {
 
 void Engine::RegisterComponents() {
     Canvases::RegisterComponents();
-    ComponentTypes::Register<TestAd, Animator, Timeline>();
+    ComponentTypes::Register<TestAd, Animator, Timeline, VideoPlayer>();
     Physics::RegisterComponents();
     Graphics::RegisterComponents();
 }

@@ -1,5 +1,5 @@
-// Bakes a poster, a banner and a trailer for each of two invented games, for the local back end to serve.
-// A game's picture is SVG markup for 480 by 640 pixels, whose {names} are filled in frame by frame.
+// Bakes a poster, a banner and a trailer for each of two invented games, for the local back end to serve, and the
+// clip on the big screen of the hold-to-play scene. A picture is SVG markup whose {names} are filled in frame by frame.
 
 #include "Lettering.h"
 #include "platform/math/Math.h"
@@ -19,6 +19,9 @@ constexpr int WIDTH = 480;
 constexpr int HEIGHT = 640;
 constexpr int FRAME_RATE = 24;
 constexpr int SECONDS = 6;
+constexpr int SCREEN_WIDTH = 384;
+constexpr int SCREEN_HEIGHT = 216;
+constexpr int SCREEN_SECONDS = 8;
 
 struct Game {
     const char* name;
@@ -77,15 +80,48 @@ void Bake(const Game& game, const std::string& picture, const Lettering& title, 
                                        game.hasSound ? Tune() : std::vector<float>()});
 }
 
+/// Bits of paper falling past the screen, each at its own place, pace and colour.
+std::string Confetti(float seconds) {
+    constexpr std::array COLORS{"#FFD23D", "#4FE0B5", "#FFFFFF", "#7DF3FF", "#FF6FA8"};
+    std::string markup;
+    for (int i = 0; i < 18; ++i) {
+        const float place = static_cast<float>(i);
+        const float x = Math::Repeat(37 * place + 11, SCREEN_WIDTH) + 8 * std::sin(2 * seconds + place);
+        const float y = Math::Repeat((50 + 9 * static_cast<float>(i % 5)) * seconds + 53 * place, 250) - 20;
+        markup += fmt::format(R"svg(<rect x="-4" y="-2.5" width="8" height="5" rx="1" fill="{}" )svg"
+                              R"svg(transform="translate({} {}) rotate({})"/>)svg",
+                              COLORS[i % COLORS.size()], x, y, 140 * seconds + 47 * place);
+    }
+    return markup;
+}
+
+void BakeScreen(const std::string& picture, const Lettering& title, const fs::path& file) {
+    const std::string heading = title.Markup(SCREEN_WIDTH / 2.0f, 146, 230, "#5A2AA8");
+    const auto paint = [&](int frame) {
+        const float seconds = static_cast<float>(frame) / FRAME_RATE;
+        const std::string markup =
+            fmt::format(fmt::runtime(picture), fmt::arg("turn", 20 * seconds),
+                        fmt::arg("bob", 4 * std::sin(3 * seconds)), fmt::arg("sway", 4 * std::sin(Math::PI * seconds)),
+                        fmt::arg("pulse", 1 + 0.08f * std::abs(std::sin(2 * Math::PI * seconds))),
+                        fmt::arg("title", heading), fmt::arg("confetti", Confetti(seconds)));
+        return Paint(SCREEN_WIDTH, SCREEN_HEIGHT, markup)->Pixels();
+    };
+    fs::create_directories(file.parent_path());
+    EncodeVideo(file.string(), {SCREEN_WIDTH, SCREEN_HEIGHT, FRAME_RATE, FRAME_RATE * SCREEN_SECONDS, paint, {}});
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     if (argc != 4)
         throw std::runtime_error("usage: crestrider-promos PICTURES FONT OUTPUT");
-    fs::create_directories(argv[3]);
+    const fs::path pictures = argv[1], media = fs::path(argv[3]) / "Media";
+    fs::create_directories(media);
     for (const Game& game : GAMES)
-        Bake(game, Files::Read(fs::path(argv[1]) / fmt::format("{}.svg.in", game.name)).value(),
-             Lettering::Of(game.title, argv[2]), fs::path(argv[3]) / game.name);
+        Bake(game, Files::Read(pictures / fmt::format("{}.svg.in", game.name)).value(),
+             Lettering::Of(game.title, argv[2]), media / game.name);
+    BakeScreen(Files::Read(pictures / "Cheer.svg.in").value(), Lettering::Of("GO!", argv[2]),
+               fs::path(argv[3]) / "HoldToPlay" / "Screen.mp4");
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "crestrider-promos: {}\n", error.what());

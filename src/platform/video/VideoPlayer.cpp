@@ -2,11 +2,14 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Fields.h"
 #include "platform/device/ForeignAllocations.h"
 #include "platform/device/Log.h"
 #include "platform/render/Texture.h"
+#include "platform/render/effects/SpriteRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Resources.h"
+#include "platform/video/VideoClip.h"
 #include "platform/video/VideoDecoder.h"
 
 #include <condition_variable>
@@ -86,6 +89,15 @@ struct VideoPlayer::Stream {
     bool cancelled = false;
 };
 
+void VideoPlayer::Describe(Fields<VideoPlayer>& fields) {
+    fields.Add("clip", &VideoPlayer::m_clip).Add("withSound", &VideoPlayer::m_withSound);
+}
+
+void VideoPlayer::OnCreate() {
+    if (m_clip)
+        Prepare(m_clip->file, m_withSound);
+}
+
 void VideoPlayer::Prepare(const std::filesystem::path& file, bool withSound) {
     Stop();
     m_failed = false;
@@ -98,7 +110,7 @@ void VideoPlayer::Prepare(const std::filesystem::path& file, bool withSound) {
 }
 
 void VideoPlayer::Play() {
-    m_playing = IsPrepared();
+    m_playing = true;
     if (m_speaker)
         m_speaker->SetPaused(false);
 }
@@ -146,10 +158,12 @@ void VideoPlayer::TakeFirstFrame() {
     m_picture = std::make_shared<Texture>(stream.facts.width, stream.facts.height);
     m_picture->SetPixels(stream.frames.front().data());
     stream.frames.pop_front();
+    if (const Handle<SpriteRenderer> screen = GetComponent<SpriteRenderer>())
+        screen->SetPicture(m_picture);
     if (!stream.sound->samples.empty()) {
         m_speaker = Object().AddComponent<AudioSource>();
         m_speaker->Play(stream.sound);
-        m_speaker->SetPaused(true);
+        m_speaker->SetPaused(!m_playing);
         SetMuted(m_muted);
     }
 }

@@ -6,23 +6,27 @@
 
 class AudioSource;
 class Texture;
+struct VideoClip;
 
 /// Plays one local video file into a texture, on real time. Decoding happens on a thread of its own, and reads
 /// nothing but that file. The sound passes by the mixer, so muting the game does not mute it.
+/// An authored `clip` is prepared at creation, and a `SpriteRenderer` on the same object shows its picture.
 class VideoPlayer : public Component {
 public:
+    static void Describe(Fields<VideoPlayer>& fields);
+
     /// Starts opening the file, in place of any other. Some frames later it is prepared, or has failed.
     void Prepare(const std::filesystem::path& file, bool withSound);
     bool IsPrepared() const { return m_picture != nullptr; }
     bool HasFailed() const { return m_failed; }
 
-    /// Does nothing until it is prepared.
+    /// Asked before the video is prepared, it starts once it is.
     void Play();
     void Pause();
     /// Closes the file.
     void Stop();
-    /// False again after the last frame, which stays in the picture.
-    bool IsPlaying() const { return m_playing; }
+    /// False until it is prepared, and again after the last frame, which stays in the picture.
+    bool IsPlaying() const { return m_playing && IsPrepared(); }
     void SetMuted(bool muted);
 
     /// Holds the first frame once it is prepared.
@@ -34,11 +38,14 @@ public:
 private:
     struct Stream;
 
+    void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override { Stop(); }
     void TakeFirstFrame();
     void ShowDueFrame();
 
+    std::shared_ptr<const VideoClip> m_clip;
+    bool m_withSound = false;
     Stream* m_stream = nullptr;
     std::shared_ptr<Texture> m_picture;
     Handle<AudioSource> m_speaker;

@@ -2,7 +2,9 @@
 #include "platform/animation/Timeline.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
+#include "platform/video/VideoPlayer.h"
 #include "support/Pointer.h"
+#include "support/WaitFor.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -13,6 +15,15 @@ protected:
         options.scene = "HoldToPlay";
         BootGame();
         Input::MovePointer({270, 600});
+        AwaitVideo();
+    }
+
+    /// The video decodes on a thread of its own, at a pace that no clock of ours hurries. Game time stands meanwhile.
+    static void AwaitVideo() {
+        EXPECT_TRUE(WaitFor([] {
+            RunFrames(1, 0);
+            return SceneObject::FindFirst<VideoPlayer>()->IsPrepared();
+        }));
     }
 
     /// Each then waits out the ramp.
@@ -28,12 +39,15 @@ protected:
     static Handle<Timeline> Piece() { return SceneObject::FindFirst<Timeline>(); }
     static bool HintShows() { return FindOnScreen("Hint") && FindOnScreen("Hint")->LocalScale().x > 0.5f; }
 
-    /// Whether the timeline and the runner's animator move in the next second. They must agree.
+    /// Whether the timeline, the runner's animator and the big screen's video move in the next second. They must agree.
     static bool Moves() {
         const auto runner = SceneObject::FindNamed("Runner")->GetComponent<Animator>();
+        const auto video = SceneObject::FindFirst<VideoPlayer>();
         const float seconds = Piece()->Seconds(), stride = runner->State().normalisedTime;
+        const std::int64_t frame = video->Frame();
         RunSeconds(1);
         EXPECT_EQ(Piece()->Seconds() != seconds, runner->State().normalisedTime != stride);
+        EXPECT_EQ(Piece()->Seconds() != seconds, video->Frame() != frame);
         return Piece()->Seconds() != seconds;
     }
 };
@@ -78,7 +92,8 @@ TEST_F(HoldToPlayTest, CompletesIgnoresTouchesAndReloads) {
     EXPECT_FALSE(Moves());
     Input::MovePointer({270, 600});
     Hold();
-    EXPECT_TRUE(Moves());
+    AwaitVideo();
+    EXPECT_TRUE(Moves()) << "a video asked to play before it was ready starts once it is";
 }
 
 TEST_F(HoldToPlayTest, APieceThatEndsAsItSlowsDownCanStillBeLeft) {

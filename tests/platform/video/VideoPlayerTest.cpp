@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Texture.h"
+#include "platform/render/effects/SpriteRenderer.h"
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
 #include "support/WaitFor.h"
@@ -44,6 +45,18 @@ TEST_F(VideoPlayerTest, ItPlaysMovingFramesPausesAndEndsOnTheLast) {
     player->Play();
     ASSERT_TRUE(Eventually([this] { return !player->IsPlaying(); }));
     EXPECT_EQ(player->Frame(), player->FrameCount() - 1);
+}
+
+TEST_F(VideoPlayerTest, AnAuthoredClipPlaysOnItsSpriteOnceItIsPreparedEvenIfAskedBefore) {
+    const Handle<SceneObject> screen = Spawn(R"({"components": {"SpriteRenderer": {},
+        "VideoPlayer": {"clip": "Media/MoonMolesTrailer"}}})");
+    const Handle<VideoPlayer> authored = screen->GetComponent<VideoPlayer>();
+    authored->Play();
+    EXPECT_FALSE(authored->IsPlaying());
+    ASSERT_TRUE(Eventually([&] { return authored->Frame() > 8; }));
+    EXPECT_EQ(screen->GetComponent<SpriteRenderer>()->Picture(), authored->Picture());
+
+    EXPECT_THROW(Spawn(R"({"components": {"VideoPlayer": {"clip": "Media/NoSuchTrailer"}}})"), AssetError);
 }
 
 TEST_F(VideoPlayerTest, ASilentOrMutedVideoGetsNoSpeaker) {
