@@ -68,6 +68,7 @@ TEST_F(RatingTest, AHighRatingOpensTheStoreAndClosesOnTheWayBack) {
     RateHighly();
     EXPECT_THAT(StandIn::Calls("Links"), ElementsAre(HasSubstr("market://details")));
     EXPECT_TRUE(IsOpen());
+    EXPECT_FALSE(Tap("Star1")) << "an invisible cover keeps the stars from being pressed meanwhile";
     Pause();
     Resume();
     EXPECT_FALSE(IsOpen());
