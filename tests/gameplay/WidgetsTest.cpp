@@ -1,9 +1,11 @@
 #include "gameplay/MetaTest.h"
+#include "gameplay/bank/ResourcesManager.h"
 #include "gameplay/experience/ExperienceManager.h"
 #include "gameplay/score/Ranking.h"
 #include "gameplay/score/ScoreManager.h"
 #include "gameplay/widgets/TextWriter.h"
 #include "gameplay/widgets/TimerWidget.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -113,6 +115,30 @@ TEST_F(Widgets, TheToolkitScenePlaysARoundAndOpensThePrizeBox) {
     ASSERT_TRUE(Tap("Prizes"));
     EXPECT_TRUE(FindOnScreen("PopUpPrizeBox"));
     EXPECT_EQ(Bank().Money(), 50);
+}
+
+TEST_F(Widgets, TheToolkitSceneCountsTheLeadersLapsAndLetsTheJoystickSteerItUntilItStraysTooFar) {
+    options.scene = "Toolkit";
+    Boot();
+    const auto laps = [] { return ResourcesManager::Instance()->GetResource("Laps"); };
+    ASSERT_TRUE(RunUntil([&] { return laps() == 1; }, 12)) << "once round the circuit";
+    RunSeconds(1);
+    EXPECT_EQ(TextOnScreen("LapTag/Number"), "1");
+    EXPECT_EQ(laps(), 1) << "the flock that follows counts for nothing";
+
+    const Handle<SceneObject> leader = SceneObject::FindNamed("Leader");
+    Input::MovePointer({270, 400});
+    Input::PressPointer();
+    RunFrames();
+    Input::MovePointer({270, 520});
+    const float startZ = leader->Position().z;
+    RunSeconds(0.5f);
+    EXPECT_GT(leader->Position().z, startZ + 2) << "pushed up the screen, away from the camera";
+    EXPECT_TRUE(FindOnScreen("Stick"));
+    ASSERT_TRUE(RunUntil([&] { return leader->Position().Magnitude() < 1; }, 3)) << "put back where it began";
+    Input::ReleasePointer();
+    RunFrames();
+    EXPECT_FALSE(FindOnScreen("Stick"));
 }
 
 } // namespace

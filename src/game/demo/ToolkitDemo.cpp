@@ -3,6 +3,7 @@
 #include "core/facade/Nuvora.h"
 #include "core/ui/PopUpBase.h"
 #include "game/utilities/RandomAINameManager.h"
+#include "gameplay/bank/ResourcesManager.h"
 #include "gameplay/bank/SimpleBank.h"
 #include "gameplay/experience/ExperienceManager.h"
 #include "gameplay/flocking/FlockAgent.h"
@@ -29,6 +30,8 @@ constexpr int XP_A_PRESS = 20;
 constexpr int MOST_RIVAL_POINTS = 120;
 constexpr int FOLLOWERS = 12;
 constexpr float START_RADIUS = 4;
+/// Of the leader, for each screen width that the joystick is pushed.
+constexpr float STEER_SPEED = 20;
 
 /// The font has no letters for the other scripts among the names.
 std::string LatinName() {
@@ -50,7 +53,8 @@ void ToolkitDemo::Describe(Fields<ToolkitDemo>& fields) {
         .Add("follower", &ToolkitDemo::m_follower)
         .Add("results", &ToolkitDemo::m_results)
         .Action("OnScorePressed", &ToolkitDemo::OnScorePressed)
-        .Action("OnPrizesPressed", &ToolkitDemo::OnPrizesPressed);
+        .Action("OnPrizesPressed", &ToolkitDemo::OnPrizesPressed)
+        .Action("OnGatePassed", &ToolkitDemo::OnGatePassed);
 }
 
 void ToolkitDemo::OnScorePressed() {
@@ -64,6 +68,15 @@ void ToolkitDemo::OnPrizesPressed() {
     m_timer->PauseTimer();
     if (!PrizeManager::Instance()->TryDoUnlockFlow(Guard(this, [this] { m_timer->ResumeTimer(); })))
         Say("Toolkit.NeedKeys");
+}
+
+void ToolkitDemo::OnGatePassed() {
+    ResourcesManager::Instance()->Add(LAPS, 1);
+}
+
+void ToolkitDemo::OnCreate() {
+    // Before the widget below that shows it.
+    ResourcesManager::Instance()->RegisterResource(LAPS);
 }
 
 void ToolkitDemo::OnStart() {
@@ -80,7 +93,8 @@ void ToolkitDemo::OnStart() {
 
 void ToolkitDemo::OnFrame() {
     m_keys->SetText(std::to_string(PrizeManager::GetKeyCount()));
-    m_leader->SetVelocity(m_goal->Position() - m_leader->Object().Position());
+    m_leader->SetVelocity(m_steering ? Vector3{m_steer.x, 0, m_steer.y} * STEER_SPEED
+                                     : m_goal->Position() - m_leader->Object().Position());
 }
 
 void ToolkitDemo::StartRound() {
