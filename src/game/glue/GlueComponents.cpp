@@ -1,3 +1,4 @@
+#include "game/demo/OrbitByDrag.h"
 #include "game/demo/ToolkitDemo.h"
 #include "game/glue/ClientGameSettings.h"
 #include "game/glue/ProjectCosmeticData.h"
@@ -14,7 +15,8 @@ void RegisterGlueComponents() {
     using ComponentTypes::Register;
     NuGameplay::CosmeticData::UseRecord<ProjectCosmeticData>();
     Register<ProjectSaveDataInterface, ClientGameSettings, PushNotificationManager>();
-    Register<Track, IKDelegate, InfinityControls, ResetPosition, DepthTexture, DesktopApp, ClothingFix, ToolkitDemo>();
+    Register<Track, IKDelegate, InfinityControls, ResetPosition, DepthTexture, DesktopApp, ClothingFix, ToolkitDemo,
+             OrbitByDrag>();
     Register<AutomatedLightingHelper, CrashReportTester, ProjectDebugPageCreator, WaterCulling, NavMeshAgentDebug,
              PrefabPainter>();
 }
