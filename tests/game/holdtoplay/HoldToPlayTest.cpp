@@ -46,9 +46,17 @@ protected:
         const float seconds = Piece()->Seconds(), stride = runner->State().normalisedTime;
         const std::int64_t frame = video->Frame();
         RunSeconds(1);
-        EXPECT_EQ(Piece()->Seconds() != seconds, runner->State().normalisedTime != stride);
-        EXPECT_EQ(Piece()->Seconds() != seconds, video->Frame() != frame);
-        return Piece()->Seconds() != seconds;
+        const bool moved = Piece()->Seconds() != seconds;
+        EXPECT_EQ(moved, runner->State().normalisedTime != stride);
+        // The picture that the clock asks for may still be decoding; with game time standing it can only catch up.
+        if (moved)
+            EXPECT_TRUE(WaitFor([&] {
+                RunFrames(1, 0);
+                return video->Frame() != frame;
+            }));
+        else
+            EXPECT_EQ(video->Frame(), frame);
+        return moved;
     }
 };
 
