@@ -1,9 +1,12 @@
 #include "autoplay/CourseView.h"
 
 #include "game/levels/Level.h"
+#include "game/props/ForceApplierObject.h"
 #include "game/props/RoutineDoors.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,7 @@ CourseView::Slice LookDown(Vector3 point) {
 void CourseView::Survey() {
     m_killBoxes.clear();
     m_doorSensors.clear();
+    m_pushers = Level::Instance()->Object().GetComponentsInChildren<ForceApplierObject>(true);
     for (const Handle<Collider>& collider : Level::Instance()->Object().GetComponentsInChildren<Collider>(true)) {
         const int layer = collider->Object().Layer();
         if (layer == Layers::Index("Killbox") && !DoorOf(*collider))
@@ -71,4 +75,13 @@ std::optional<CourseView::Door> CourseView::DoorAhead(Vector3 from, float length
         return Door{opening > HEADROOM};
     }
     return std::nullopt;
+}
+
+bool CourseView::HasDisarmedPusher(Vector3 from, float fromZ, float toZ) const {
+    return std::any_of(m_pushers.begin(), m_pushers.end(), [&](const Handle<ForceApplierObject>& pusher) {
+        if (!pusher || pusher->IsArmed())
+            return false;
+        const Vector3 position = pusher->Object().Position();
+        return std::abs(position.x - from.x) <= HAZARD_MARGIN && position.z >= fromZ && position.z < toZ;
+    });
 }

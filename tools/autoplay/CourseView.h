@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+class ForceApplierObject;
+
 /// What a player sees of the track ahead of a runner: how high it is, where it can be stood on, and what kills.
 /// Foam and loose props are left out, since they may be gone when they are needed; doors are seen on their own.
 class CourseView {
@@ -32,8 +34,11 @@ public:
     std::vector<Slice> Ahead(Vector3 from, float length) const;
     /// The first one within `length` units of `from` along +z.
     std::optional<Door> DoorAhead(Vector3 from, float length) const;
+    /// Whether foam has stuck down a spring or fan on the track of `from`, between `fromZ` and `toZ`.
+    bool HasDisarmedPusher(Vector3 from, float fromZ, float toZ) const;
 
 private:
     std::vector<Handle<Collider>> m_killBoxes;
     std::vector<Handle<Collider>> m_doorSensors;
+    std::vector<Handle<ForceApplierObject>> m_pushers;
 };

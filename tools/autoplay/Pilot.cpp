@@ -81,7 +81,8 @@ std::optional<float> Pilot::Decide() {
     if (!FoamManager::HasEnoughFoam())
         return std::nullopt;
     for (const AimHint& hint : m_hints)
-        if (z >= hint.fromZ && z < hint.toZ)
+        if (z >= hint.fromZ && z < hint.toZ &&
+            !m_view.HasDisarmedPusher(m_runner->Object().Position(), hint.fromZ, hint.toZ))
             return hint.spray ? std::optional(hint.angle) : std::nullopt;
     if (const auto door = m_view.DoorAhead(m_runner->Object().Position(), THROW_REACH))
         return door->isOpen ? std::optional(THROW_ANGLE) : std::nullopt;

@@ -7,6 +7,7 @@ class CharacterPlayer;
 
 /// A stretch of a level on which the pilot does as it is told, not as it would judge.
 /// A level's hints are the list "hints" of the resource "AimHints/<scene name>", if there is one.
+/// One whose stretch holds a spring or fan lapses once foam has stuck that down, as it was written for the prop.
 struct AimHint {
     static void Describe(Fields<AimHint>& fields);
 

@@ -20,6 +20,8 @@ public:
     void OnForceTriggerHit(Collider& collider);
     /// Always true: each stopper counts once.
     bool TriggerHit() override;
+    /// Foam has not reached every stopper since the countdown.
+    bool IsArmed() const { return !m_disabled; }
 
 private:
     void OnCreate() override;
