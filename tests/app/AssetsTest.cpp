@@ -100,14 +100,36 @@ using EveryAsset = AppTest;
 
 } // namespace
 
+fs::path Below(const char* root) {
+    return Resources::ProgramDirectory() / root;
+}
+
+std::string NameOf(const fs::path& file, const fs::path& folder) {
+    return file.lexically_relative(folder).replace_extension().string();
+}
+
+/// The baked PNG of each SVG picture shares its name.
 TEST_F(EveryAsset, HasANameOfItsOwn) {
     std::set<std::string> names;
-    for (const char* root : {"assets", "generated"}) {
-        const fs::path folder = Resources::ProgramDirectory() / root;
-        for (const fs::path& file : FilesBelow(folder))
-            EXPECT_TRUE(
-                names.insert(Resources::Key(file.lexically_relative(folder).replace_extension().string())).second)
-                << file;
+    for (const fs::path& file : FilesBelow(Below("assets")))
+        EXPECT_TRUE(names.insert(Resources::Key(NameOf(file, Below("assets")))).second) << file;
+    for (const fs::path& file : FilesBelow(Below("generated"))) {
+        const std::string name = NameOf(file, Below("generated"));
+        const bool baked = file.extension() == ".png" && fs::exists((Below("assets") / name).concat(".svg"));
+        EXPECT_TRUE(names.insert(Resources::Key(name)).second || baked) << file;
+    }
+}
+
+TEST_F(EveryAsset, SvgPictureIsReadFromItsBakedPngWithTheSamePixels) {
+    for (const fs::path& file : FilesBelow(Below("assets"))) {
+        if (file.extension() != ".svg")
+            continue;
+        const std::string name = NameOf(file, Below("assets"));
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Resources::Locate(name)->extension(), ".png");
+        const auto rasterised = Texture::Decode(Files::Read(file).value());
+        ASSERT_TRUE(rasterised);
+        EXPECT_EQ(Texture::Load(name)->Pixels(), rasterised->Pixels());
     }
 }
 
@@ -116,7 +138,7 @@ TEST_F(EveryAsset, PictureSoundAndRunDecodes) {
         const fs::path kind = Resources::Locate(name)->extension();
         SCOPED_TRACE(name);
         if (kind == ".svg" || kind == ".png")
-            EXPECT_NO_THROW(Texture::Load(name));
+            EXPECT_NO_THROW(Texture::Load(name)->Pixels());
         else if (kind == ".wav")
             EXPECT_GT(AudioClip::Load(name)->Length(), 0);
         else if (name.starts_with("GhostData/"))

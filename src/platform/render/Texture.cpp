@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/storage/Resources.h"
@@ -10,6 +11,12 @@
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Decoded {
+    int width;
+    int height;
+    std::vector<uint8_t> pixels;
+};
 
 /// Pictures come from the network too, so only the three expected decoders ever see the bytes.
 SDL_Surface* DecodeSurface(std::string_view bytes) {
@@ -27,31 +34,26 @@ SDL_Surface* DecodeSurface(std::string_view bytes) {
     return surface;
 }
 
-} // namespace
-
-Texture::Texture(int width, int height, Format format)
-    : m_width(width), m_height(height), m_format(format),
-      m_pixels(static_cast<size_t>(width) * height * BytesPerPixel()) {}
-
-std::shared_ptr<Texture> Texture::Load(std::string_view name) {
-    const auto bytes = Resources::Read(name);
-    auto texture = bytes ? Decode(*bytes) : nullptr;
-    if (!texture)
-        throw AssetError(std::string(name) + (bytes ? ": the picture cannot be decoded" : ": no such picture"));
-    return texture;
-}
-
-std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+/// Four bytes a pixel, colour not multiplied by alpha; empty when the bytes are no picture.
+Surface DecodeRgba(std::string_view bytes) {
     const Surface decoded(DecodeSurface(bytes), SDL_FreeSurface);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0)
-        return nullptr;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba)
-        return nullptr;
+        return {nullptr, SDL_FreeSurface};
+    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
 
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    texture->m_mipmapped = true;
-    uint8_t* to = texture->m_pixels.data();
+void WritePng(SDL_Surface* surface, const std::string& file) {
+    if (!surface || IMG_SavePNG(surface, file.c_str()) != 0)
+        throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
+}
+
+std::optional<Decoded> DecodePremultiplied(std::string_view bytes) {
+    const Surface rgba = DecodeRgba(bytes);
+    if (!rgba)
+        return std::nullopt;
+
+    Decoded picture{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    uint8_t* to = picture.pixels.data();
     for (int y = 0; y < rgba->h; ++y) {
         const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, from += 4, to += 4) {
@@ -60,12 +62,76 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
             to[3] = from[3];
         }
     }
+    return picture;
+}
+
+/// A PNG's size, from the header chunk that must come first; nothing for any other file.
+std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    constexpr size_t WIDTH_AT = 16;
+    if (bytes.size() < WIDTH_AT + 8 || !bytes.starts_with(SIGNATURE) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    // The format allows no more than 2^31 - 1.
+    const uint32_t width = number(WIDTH_AT), height = number(WIDTH_AT + 4);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
+        return std::nullopt;
+    return std::pair(static_cast<int>(width), static_cast<int>(height));
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : m_width(width), m_height(height), m_format(format),
+      m_pixels(static_cast<size_t>(width) * height * BytesPerPixel()) {}
+
+Texture::Texture(int width, int height, std::string file, std::string name)
+    : m_width(width), m_height(height), m_format(Format::RGBA), m_file(std::move(file)), m_name(std::move(name)),
+      m_mipmapped(true) {}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name) {
+    std::optional<std::string> bytes = Resources::Read(name);
+    if (!bytes)
+        throw AssetError(std::string(name) + ": no such picture");
+    bytes->shrink_to_fit();
+    if (const auto size = PngSize(*bytes))
+        return std::shared_ptr<Texture>(new Texture(size->first, size->second, std::move(*bytes), std::string(name)));
+    auto texture = Decode(*bytes);
+    if (!texture)
+        throw AssetError(std::string(name) + ": the picture cannot be decoded");
+    texture->m_name = name;
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    std::optional<Decoded> decoded = DecodePremultiplied(bytes);
+    if (!decoded)
+        return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(decoded->width, decoded->height, std::string(bytes), {}));
+    texture->m_pixels = std::move(decoded->pixels);
+    return texture;
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (m_pixels.empty() && !m_file.empty()) {
+        std::optional<Decoded> decoded = DecodePremultiplied(m_file);
+        if (!decoded || decoded->width != m_width || decoded->height != m_height)
+            throw AssetError(m_name + ": the picture cannot be decoded");
+        m_pixels = std::move(decoded->pixels);
+    }
+    return m_pixels;
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, const uint8_t* pixels) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > m_width - x || height > m_height - y)
         throw std::out_of_range("the block of pixels lies outside the picture");
+    Pixels();
+    std::string().swap(m_file);
     const size_t rowBytes = static_cast<size_t>(width) * BytesPerPixel();
     for (int row = 0; row < height; ++row) {
         const size_t start = (static_cast<size_t>(y + row) * m_width + x) * BytesPerPixel();
@@ -74,10 +140,23 @@ void Texture::SetPixels(int x, int y, int width, int height, const uint8_t* pixe
     ++m_revision;
 }
 
+void Texture::ReleasePixels() {
+    if (!m_file.empty())
+        std::vector<uint8_t>().swap(m_pixels);
+}
+
 void Texture::SavePng(const std::string& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(m_pixels.data()), m_width, m_height,
-                                                             32, m_width * 4, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(m_format != Format::RGBA
+                              ? nullptr
+                              : SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(Pixels().data()), m_width,
+                                                                   m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (m_format != Format::RGBA || !surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
+    WritePng(surface.get(), file);
+}
+
+void Texture::SavePngOf(std::string_view bytes, const std::string& file) {
+    const Surface rgba = DecodeRgba(bytes);
+    if (!rgba)
+        throw std::runtime_error(file + ": what it should hold is no picture");
+    WritePng(rgba.get(), file);
 }

@@ -8,6 +8,9 @@
 
 /// A picture in memory. It needs no window: the renderer uploads it when it is first drawn.
 /// Rows run from the top, so texture coordinate (0, 0) is the top left corner.
+///
+/// A decoded picture keeps its file's bytes, which are far smaller than its pixels: a PNG resource is decoded only
+/// when its pixels are first asked for, and the renderer lets go of them once it holds a copy of its own.
 class Texture {
 public:
     enum class Format {
@@ -18,7 +21,8 @@ public:
     /// A picture whose every byte is zero.
     Texture(int width, int height, Format format = Format::RGBA);
 
-    /// Decodes a PNG, JPEG or SVG resource afresh; `LoadAsset<Texture>` shares it. Throws `AssetError`.
+    /// A PNG, JPEG or SVG resource afresh; `LoadAsset<Texture>` shares it. Only a PNG's size is read here: the game's
+    /// pictures come as PNGs that the build makes, and a broken one of those fails at `Pixels`. Throws `AssetError`.
     static std::shared_ptr<Texture> Load(std::string_view name);
     /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
@@ -26,7 +30,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Format PixelFormat() const { return m_format; }
-    const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+    /// Decodes them first if they are not in memory. Throws `AssetError` when that fails.
+    const std::vector<uint8_t>& Pixels() const;
 
     /// Replaces every pixel with tightly packed rows in the picture's own format.
     void SetPixels(const uint8_t* pixels) { SetPixels(0, 0, m_width, m_height, pixels); }
@@ -35,6 +40,9 @@ public:
     /// Grows with every change of the pixels.
     int Revision() const { return m_revision; }
 
+    /// Frees the pixels of a picture that can decode them again, and keeps those of any other.
+    void ReleasePixels();
+
     /// Whether smaller copies are kept for drawing it small: true for decoded pictures, false for
     /// those filled by hand, which tend to change often.
     bool Mipmapped() const { return m_mipmapped; }
@@ -42,14 +50,23 @@ public:
 
     /// Writes an opaque RGBA picture as a PNG file. Throws when the file cannot be written.
     void SavePng(const std::string& file) const;
+    /// Writes the picture of a PNG, JPEG or SVG file as a PNG file, which decodes to the very same pixels, and fast.
+    /// Throws when the bytes are no picture or the file cannot be written.
+    static void SavePngOf(std::string_view bytes, const std::string& file);
 
 private:
+    Texture(int width, int height, std::string file, std::string name);
+
     int BytesPerPixel() const { return m_format == Format::RGBA ? 4 : 1; }
 
     int m_width;
     int m_height;
     Format m_format;
-    std::vector<uint8_t> m_pixels;
+    mutable std::vector<uint8_t> m_pixels;
+    /// The bytes that the pixels were decoded from, while they still tell what the pixels are.
+    std::string m_file;
+    /// The resource's name, for the message when its pixels cannot be decoded.
+    std::string m_name;
     int m_revision = 0;
     bool m_mipmapped = false;
 };

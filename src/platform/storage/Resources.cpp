@@ -28,8 +28,8 @@ void AddFolder(Index& index, const fs::path& folder) {
 Index& TheIndex() {
     static Index s_index = [] {
         Index index;
-        AddFolder(index, Resources::ProgramDirectory() / "generated");
         AddFolder(index, Resources::ProgramDirectory() / "assets");
+        AddFolder(index, Resources::ProgramDirectory() / "generated");
         return index;
     }();
     return s_index;

@@ -14,7 +14,8 @@ struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The read-only files that come with the program: `assets/` and the build's `generated/`, both beside it.
+/// The read-only files that come with the program: `assets/` and the build's `generated/`, both beside it. What the
+/// build bakes from an asset, such as a picture rasterised ahead, has the asset's name and stands in for it.
 /// A resource is named by its path without the extension, in any case. Names are only looked up in an index,
 /// so no text can reach a file beyond it. Main thread only.
 namespace Resources {

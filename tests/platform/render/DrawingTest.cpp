@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/QuadList.h"
+#include "platform/storage/Resources.h"
 #include "platform/window/Window.h"
 #include "support/EngineTest.h"
 
@@ -75,6 +76,29 @@ TEST_F(DrawingTest, TheOverlayIsDrawnUprightAndFollowsChangedPixels) {
     const Texture frame = Window::Capture();
     EXPECT_EQ(PixelAt(frame, 10, 35), (Color{1, 0, 0}));
     EXPECT_EQ(PixelAt(frame, 10, 5), (Color{0, 0, 1}));
+}
+
+TEST_F(DrawingTest, ALoadedPictureLetGoOfOnceUploadedIsDecodedAgainForANewWindow) {
+    const ScratchFolder folder;
+    Texture redOverBlue(1, 2);
+    const uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    redOverBlue.SetPixels(pixels);
+    redOverBlue.SavePng(folder.Path() / "RedOverBlue.png");
+    Resources::AddRoot(folder.Path());
+    const auto picture = Texture::Load("RedOverBlue");
+    Graphics::OverlayWanted().Add(this, [&](QuadList& quads) {
+        quads.AddPicture({10, 20, 0}, {10, 0, 0}, {0, 20, 0}, {}, {picture});
+    });
+    for (int window = 0; window < 2; ++window) {
+        if (window > 0) {
+            Window::Close();
+            Window::Open("Test", 96, 128, Window::Mode::OFFSCREEN);
+        }
+        const Texture frame = Window::Capture();
+        EXPECT_EQ(PixelAt(frame, 10, 35), (Color{1, 0, 0}));
+        EXPECT_EQ(PixelAt(frame, 10, 5), (Color{0, 0, 1}));
+    }
+    EXPECT_EQ(picture->Pixels(), redOverBlue.Pixels());
 }
 
 } // namespace

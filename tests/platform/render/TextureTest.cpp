@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include "platform/storage/Files.h"
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
 
@@ -34,6 +35,15 @@ TEST_F(TextureTest, AnUndecodablePictureIsAReportedFailure) {
     WriteAsset("Broken.png", "not a picture");
     EXPECT_THROW(Texture::Load("Broken"), AssetError);
     EXPECT_THROW(Texture::Load("Missing"), AssetError);
+
+    // A PNG resource is decoded only once its pixels are wanted; its header is enough to give its size.
+    const ScratchFolder folder;
+    Texture(3, 1).SavePng(folder.Path() / "Whole.png");
+    constexpr size_t SIGNATURE_AND_HEADER = 33;
+    WriteAsset("Cut.png", Files::Read(folder.Path() / "Whole.png").value().substr(0, SIGNATURE_AND_HEADER));
+    const auto cut = Texture::Load("Cut");
+    EXPECT_EQ(cut->Width(), 3);
+    EXPECT_THROW(cut->Pixels(), AssetError);
 }
 
 } // namespace

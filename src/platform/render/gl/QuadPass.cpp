@@ -68,6 +68,7 @@ void QuadPass::Bind(const std::shared_ptr<Texture>& texture) {
         return;
     SendPixels(*texture);
     upload.revision = texture->Revision();
+    texture->ReleasePixels();
 }
 
 void QuadPass::ReserveIndices(size_t quadCount) {

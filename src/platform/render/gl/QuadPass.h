@@ -6,7 +6,8 @@
 
 #include <map>
 
-/// Draws quad lists, and keeps the pictures that they use on the graphics side for as long as those live.
+/// Draws quad lists, and keeps the pictures that they use on the graphics side for as long as those live. A picture
+/// that can decode its pixels again is told to let go of them once they are uploaded.
 class QuadPass {
 public:
     /// A `screenSize` of zero means that the quads lie in the world. Returns the number of draw calls made.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/math/Vector2.h"
@@ -24,8 +25,13 @@ struct GlyphPicture {
 /// How far the pen moves for a character. One that the typeface lacks is shown as "?".
 float Advance(char32_t character);
 
-/// The character's picture, made when it is first asked for and kept for the whole run.
+/// The character's picture, made when it is first asked for and kept for the whole run. Making one takes
+/// milliseconds, so the build makes those of the printable ASCII characters ahead (see `SaveFields`).
 const GlyphPicture& Picture(char32_t character);
+
+/// Writes every picture made so far to a file. A run starts from the pictures in the resource "Fonts/Glyphs",
+/// where the build leaves such a file. Throws when it cannot be written.
+void SaveFields(const std::filesystem::path& file);
 
 /// The distance-field value found `distance` outside a glyph's outline.
 constexpr float EdgeAt(float distance) {
