@@ -1,18 +1,71 @@
 #include "platform/render/gl/QuadPass.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 
 namespace {
 
 constexpr size_t INDICES_PER_QUAD = 6;
 
+/// One pixel of a smaller copy along a row or a column: the first of the two pixels of the bigger copy nearest to its
+/// centre, and the weight of the second in 256ths.
+struct Tap {
+    int first;
+    int weight;
+};
+
+std::vector<Tap> Taps(int count, int from) {
+    std::vector<Tap> taps(count);
+    for (int i = 0; i < count; ++i) {
+        const float at = std::max(
+            0.0f, (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(count) - 0.5f);
+        const int first = std::min(static_cast<int>(at), from - 1);
+        taps[i] = {first, static_cast<int>((at - static_cast<float>(first)) * 256 + 0.5f)};
+    }
+    return taps;
+}
+
+int Mix(int a, int b, int weight) {
+    return (a * (256 - weight) + b * weight + 128) >> 8;
+}
+
+/// The next smaller copy of a picture, sampled between the four pixels nearest to each of its own. The driver would
+/// make it the same way, down to the rounding of Mesa's software renderer, but there it first compiles a shader for
+/// about every new size of picture, which takes far longer than this.
+std::vector<uint8_t> HalfSize(const uint8_t* pixels, int& width, int& height, int channels) {
+    const int fromWidth = width, fromHeight = height;
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+    const std::vector<Tap> across = Taps(width, fromWidth), down = Taps(height, fromHeight);
+    std::vector<uint8_t> half(static_cast<size_t>(width) * height * channels);
+    uint8_t* to = half.data();
+    for (const Tap& row : down) {
+        const uint8_t* top = pixels + static_cast<size_t>(row.first) * fromWidth * channels;
+        const uint8_t* bottom = top + (row.first + 1 < fromHeight ? static_cast<size_t>(fromWidth) * channels : 0);
+        for (const Tap& column : across) {
+            const int next = column.first + 1 < fromWidth ? channels : 0;
+            for (int at = column.first * channels, end = at + channels; at < end; ++at)
+                *to++ = static_cast<uint8_t>(Mix(Mix(top[at], top[at + next], column.weight),
+                                                 Mix(bottom[at], bottom[at + next], column.weight), row.weight));
+        }
+    }
+    return half;
+}
+
 void SendPixels(const Texture& texture) {
     const bool mask = texture.PixelFormat() == Texture::Format::MASK;
+    const GLint inner = mask ? GL_R8 : GL_RGBA8;
+    const GLenum outer = mask ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, mask ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
-                 mask ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
-    if (texture.Mipmapped())
-        glGenerateMipmap(GL_TEXTURE_2D);
+    int width = texture.Width(), height = texture.Height();
+    glTexImage2D(GL_TEXTURE_2D, 0, inner, width, height, 0, outer, GL_UNSIGNED_BYTE, texture.Pixels().data());
+    if (texture.Mipmapped()) {
+        std::vector<uint8_t> level;
+        for (int i = 1; width > 1 || height > 1; ++i) {
+            level = HalfSize(i == 1 ? texture.Pixels().data() : level.data(), width, height, mask ? 1 : 4);
+            glTexImage2D(GL_TEXTURE_2D, i, inner, width, height, 0, outer, GL_UNSIGNED_BYTE, level.data());
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.Mipmapped() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
