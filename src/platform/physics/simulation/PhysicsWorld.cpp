@@ -45,7 +45,17 @@ int DepthOf(const DynamicBody* body) {
 /// Pairs with a trigger stay in the pair cache for `Contacts` to test. Bullet makes no contacts for them, because it
 /// takes every proxy for a sleeping object.
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet's pools of contact manifolds and pair algorithms hold 4,096 each by default: some 4 MiB, every page
+    /// touched. A race keeps under twenty of each, and past its pool Bullet allocates.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = POOLED;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = POOLED;
+        return pools;
+    }
+    static constexpr int POOLED = 256;
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadPhase;
     btSequentialImpulseConstraintSolver solver;
