@@ -78,6 +78,24 @@ TEST_F(DrawingTest, TheOverlayIsDrawnUprightAndFollowsChangedPixels) {
     EXPECT_EQ(PixelAt(frame, 10, 5), (Color{0, 0, 1}));
 }
 
+TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    constexpr int SIDE = 64;
+    std::vector<uint8_t> checks;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            checks.insert(checks.end(), {uint8_t((x + y) % 2 ? 255 : 0), 0, uint8_t((x + y) % 2 ? 0 : 255), 255});
+    const auto picture = std::make_shared<Texture>(SIDE, SIDE);
+    picture->SetPixels(checks.data());
+    picture->SetMipmapped(true);
+    Graphics::OverlayWanted().Add(this, [&](QuadList& quads) {
+        quads.AddPicture({40, 40, 0}, {2.5f, 0, 0}, {0, 2.5f, 0}, {}, {picture});
+    });
+    // Sampled from the whole picture, this pixel would be mostly one colour.
+    const Color seen = PixelAt(Window::Capture(), 38, 38);
+    EXPECT_NEAR(seen.r, 0.5f, 0.01f);
+    EXPECT_NEAR(seen.b, 0.5f, 0.01f);
+}
+
 TEST_F(DrawingTest, ALoadedPictureLetGoOfOnceUploadedIsDecodedAgainForANewWindow) {
     const ScratchFolder folder;
     Texture redOverBlue(1, 2);
