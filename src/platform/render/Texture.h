@@ -21,8 +21,9 @@ public:
     /// A picture whose every byte is zero.
     Texture(int width, int height, Format format = Format::RGBA);
 
-    /// A PNG, JPEG or SVG resource afresh; `LoadAsset<Texture>` shares it. Only a PNG's size is read here: the game's
-    /// pictures come as PNGs that the build makes, and a broken one of those fails at `Pixels`. Throws `AssetError`.
+    /// Reads a PNG, JPEG or SVG resource afresh; `LoadAsset<Texture>` shares it. Only a PNG's size is decoded here: the
+    /// game's pictures come as PNGs that the build makes, and a broken one of those fails at `Pixels`. Throws
+    /// `AssetError`.
     static std::shared_ptr<Texture> Load(std::string_view name);
     /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
