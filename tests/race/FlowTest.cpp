@@ -11,8 +11,10 @@
 #include "race/RaceTest.h"
 #include "settings/blocks/GameplaySettings.h"
 #include "support/Pointer.h"
+#include "support/app/OnlineAppTest.h"
 
 using NuGameplay::GameProgressManager;
+using namespace testing;
 
 namespace {
 
@@ -71,6 +73,38 @@ TEST_F(FlowTest, WithNoLevelListTheTutorialWaitsForOne) {
     RunSeconds(1);
     EXPECT_TRUE(IsInView(Player()));
 }
+
+namespace {
+
+struct UnplayableList {
+    const char* name;
+    const char* levelsPatch;
+};
+
+void PrintTo(const UnplayableList& list, std::ostream* stream) {
+    *stream << list.name;
+}
+
+struct LevelListOfTheBackEnd : OnlineAppTest, WithParamInterface<UnplayableList> {};
+
+} // namespace
+
+TEST_P(LevelListOfTheBackEnd, NamingNoPlayableLevelInTheCacheLeavesTheBuiltInOne) {
+    backend.Override("Configs/Levels", GetParam().levelsPatch);
+    InEarlierRun([this] {
+        BootGame();
+        Settle();
+    });
+    BootGame();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Level::Instance()); }, 5));
+    EXPECT_EQ(LevelManager::Instance()->GetLevelName(), "Tutorial");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelListOfTheBackEnd,
+                         Values(UnplayableList{"NoOrder", R"({"helper_objects": null})"},
+                                UnplayableList{"NoKnownLevel",
+                                               R"({"helper_objects": {"level_order": {"ordered_level_ids": ["x"]}}})"}),
+                         PrintToStringParamName());
 
 TEST_F(FlowTest, CameraFramesBothRunnersAfterARestartDuringTheIntroPan) {
     StartRace();

@@ -52,6 +52,10 @@ void LevelManager::LoadLevel(int levelToLoad) {
 }
 
 Routine LevelManager::LoadWhenListed(int loadNumber) {
+    // The object cache answers before the first load; an answer that names no level of this build would otherwise
+    // keep the game from every race until the back end sends a better one.
+    if (m_levelDatas.empty())
+        GetLevelsSuccess(GameRequests::LevelServer::GetBakedLevels());
     while (m_levelDatas.empty() && loadNumber == m_loadNumber)
         co_await Wait::NextFrame();
     if (loadNumber != m_loadNumber)

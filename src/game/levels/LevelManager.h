@@ -19,7 +19,8 @@ public:
     void FetchLevels();
     /// Loads the player's current level.
     void LoadNextLevel();
-    /// Replaces the loaded level, a few frames from now. With no list of levels it waits for one.
+    /// Replaces the loaded level, a few frames from now. With no list of levels that can be played it takes the one
+    /// that comes with the app, and waits for one only when that has none either.
     void LoadLevel(int levelToLoad);
     /// Loads the last loaded level again.
     void ResetLevel() { LoadLevel(m_lastLoadedLevel); }

@@ -66,6 +66,8 @@ public:
                            const std::vector<std::string>& diffsToApplyForFrozen);
     /// Applies the shipped diff of one version, if there is one.
     void LoadAndApplyDiff(const std::string& fileName);
+    /// The snapshot that comes with the app; nothing when it is missing or damaged.
+    static std::optional<CacheSerializer> ReadBakedSnapshot();
 
 private:
     static std::shared_ptr<CacheItem> NewItem(Document record);
@@ -85,6 +87,7 @@ private:
     std::optional<std::string> GetStreamForGZip();
     void LoadWithoutSnapshotFiles();
     bool LoadCacheSerialized(const std::string& stream);
+    void Restore(const CacheSerializer& snapshot);
     void ReadInCachedObjects(const Json& table);
     void ReadInLocalCache(const Json& table);
     void ReadInCachedRequests(const Json& table);

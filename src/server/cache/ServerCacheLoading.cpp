@@ -50,11 +50,15 @@ void ServerCache::LoadCache() {
 }
 
 void ServerCache::LoadWithoutSnapshotFiles() {
-    const auto baked = Resources::Read(BAKED_SNAPSHOT);
-    if (!baked)
+    if (!Resources::Exists(BAKED_SNAPSHOT))
         LoadCacheJSON();
-    else if (const auto stream = CacheFile::Unpack(baked))
-        LoadCacheSerialized(*stream);
+    else if (const auto snapshot = ReadBakedSnapshot())
+        Restore(*snapshot);
+}
+
+std::optional<CacheSerializer> ServerCache::ReadBakedSnapshot() {
+    const auto stream = CacheFile::Unpack(Resources::Read(BAKED_SNAPSHOT));
+    return stream ? TryDeserialize(*stream) : std::nullopt;
 }
 
 std::string ServerCache::GetFileToLoad(const std::string& fileName) {
@@ -80,18 +84,21 @@ std::optional<std::string> ServerCache::GetStreamForGZip() {
 
 bool ServerCache::LoadCacheSerialized(const std::string& stream) {
     const auto snapshot = TryDeserialize(stream);
-    if (!snapshot)
-        return false;
-    for (const auto& [id, record] : snapshot->cacheObjects)
+    if (snapshot)
+        Restore(*snapshot);
+    return snapshot.has_value();
+}
+
+void ServerCache::Restore(const CacheSerializer& snapshot) {
+    for (const auto& [id, record] : snapshot.cacheObjects)
         RestoreRecord(id, record);
-    for (const auto& [key, request] : snapshot->localCache)
+    for (const auto& [key, request] : snapshot.localCache)
         RestoreRequest(request);
-    for (const auto& [key, stored] : snapshot->cacheRequests) {
+    for (const auto& [key, stored] : snapshot.cacheRequests) {
         auto answer = std::make_shared<ResponseObjectHandler>(*this);
         answer->HandlePostDeserialize(stored);
         RestoreAnswer(key, answer);
     }
-    return true;
 }
 
 void ServerCache::RestoreRecord(const std::string& key, Document record) {

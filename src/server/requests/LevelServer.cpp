@@ -1,6 +1,7 @@
 #include "server/requests/LevelServer.h"
 
 #include "server/cache/ResponseObjectHandler.h"
+#include "server/cache/ServerCache.h"
 
 namespace GameRequests {
 
@@ -10,14 +11,19 @@ namespace {
 
 constexpr int CACHE_LIFETIME = 5000;
 
+/// The levels that `find` gives for the order's ids, in its order.
+std::vector<std::shared_ptr<Level>> InOrder(const LevelOrder& order, const auto& find) {
+    std::vector<std::shared_ptr<Level>> levels;
+    for (const std::string& id : order.orderedLevelIDs)
+        levels.push_back(find(id));
+    return levels;
+}
+
 void GetLevelsSuccessCallback(LevelServer::IDelegate& delegate, const Response& objHandler) {
     const auto order = objHandler->GetHelperObject<LevelOrder>();
-    if (!order || order->orderedLevelIDs.empty())
-        return;
-    std::vector<std::shared_ptr<Level>> levels;
-    for (const std::string& id : order->orderedLevelIDs)
-        levels.push_back(objHandler->GetHit<Level>(id));
-    delegate.GetLevelsSuccess(levels);
+    if (order && !order->orderedLevelIDs.empty())
+        delegate.GetLevelsSuccess(
+            InOrder(*order, [&](const std::string& id) { return objHandler->GetHit<Level>(id); }));
 }
 
 } // namespace
@@ -37,6 +43,18 @@ void LevelServer::GetLevels() {
     LevelRequest::GetLevels(GroupOptions(CACHE_LIFETIME), CacheSearchCriteria::For<Level>(),
                             {CacheSearchCriteria::For<LevelOrder>()}, Forward(m_delegate, &IDelegate::GetLevelsFail),
                             success, success);
+}
+
+std::vector<std::shared_ptr<Level>> LevelServer::GetBakedLevels() {
+    const auto snapshot = ServerCache::ReadBakedSnapshot();
+    if (!snapshot)
+        return {};
+    for (const auto& [id, record] : snapshot->cacheObjects)
+        if (const auto order = std::dynamic_pointer_cast<LevelOrder>(record))
+            return InOrder(*order, [&](const std::string& levelId) {
+                return std::dynamic_pointer_cast<Level>(snapshot->cacheObjects.Get(levelId));
+            });
+    return {};
 }
 
 } // namespace GameRequests

@@ -29,6 +29,9 @@ public:
     /// A cached or baked list reaches the delegate before this returns, and the back end's list later.
     void GetLevels();
 
+    /// The list that comes with the app, in play order, whatever the object cache now holds; empty without one.
+    static std::vector<std::shared_ptr<Level>> GetBakedLevels();
+
 private:
     Handle<IDelegate> m_delegate;
 };
