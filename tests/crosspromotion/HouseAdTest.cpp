@@ -98,6 +98,30 @@ TEST_F(HouseAdTest, AdsOfNoLengthTakeAFrameEach) {
     EXPECT_FALSE(FindOnScreen("Picture"));
 }
 
+struct PicturesOfNoLength : HouseAdTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(PicturesOfNoLength, TakeTurnsNoFasterThanOneASecond) {
+    Serve(R"({"locations": {"Banner": {"custom_settings": {"adsBeforeFirst": 0, "adsBetween": 0}}}, "ads": {
+        "Ambient": [{"backup_image_url": "MoonMolesPoster.png"}, {"backup_image_url": "PipsPondPoster.png"}],
+        "Banner": [{"backup_image_url": "MoonMolesPoster.png"}, {"backup_image_url": "PipsPondPoster.png"}]}})");
+    backend.Override("Configs/GameSettings", R"({"crossPromotionGlobalSettings": {"imageBackupDisplayTime": 0}})");
+    Start();
+    // A day on, no picture on disk is fresh any more, so each turn fetches its own.
+    SkipTime(86'400'000);
+    if (std::string_view(GetParam()) == "Ambient")
+        ShowAmbient();
+    else
+        Darivezu::Ads()->SetBannerAdsEnabled(true);
+    RunFrames(600);
+    const std::size_t fetched =
+        backend.Requests("media/MoonMolesPoster.png").size() + backend.Requests("media/PipsPondPoster.png").size();
+    EXPECT_GE(fetched, 5u);
+    EXPECT_LE(fetched, 11u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PicturesOfNoLength, testing::Values("Ambient", "Banner"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(HouseAdTest, TheBootAdNeedsAnEarlierAnswerAndCountsDownToItsCross) {
     Serve(R"({"locations": {"Boot": {"custom_settings": {"bootsBeforeFirst": 0}}}})");
     InEarlierRun([this] {

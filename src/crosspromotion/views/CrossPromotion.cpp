@@ -89,6 +89,7 @@ void CrossPromotion::SetShowing(bool showing) {
 void CrossPromotion::PlayAdInternal(bool replay) {
     if (!m_adLocation->IsIndexInLimits())
         return Hide();
+    m_turnStarted = Time::Now();
     m_adLocation->UpdateAd();
     const bool empty = m_adLocation->IsEmptyAd();
     if (empty || !replay) {
@@ -119,6 +120,10 @@ void CrossPromotion::AfterPlayActions() {
 }
 
 void CrossPromotion::EndAd() {
+    StartRoutine(AfterTurn(&CrossPromotion::FinishAd));
+}
+
+void CrossPromotion::FinishAd() {
     CallIfGiven(m_videoPlayedCallback);
     CheckWhatPlayNext();
 }
@@ -153,6 +158,10 @@ void CrossPromotion::LoadImage() {
 
 void CrossPromotion::LoadImageError() {
     Hide();
+    StartRoutine(AfterTurn(&CrossPromotion::ReportError));
+}
+
+void CrossPromotion::ReportError() {
     CallIfGiven(m_videoErrorCallback);
 }
 
@@ -177,6 +186,12 @@ Routine CrossPromotion::StartStaticAd() {
 Routine CrossPromotion::WaitTime(int64_t milliseconds) {
     co_await Wait::Seconds(static_cast<float>(milliseconds) / 1000.0f);
     EndAd();
+}
+
+Routine CrossPromotion::AfterTurn(void (CrossPromotion::*then)()) {
+    if (const double early = m_turnStarted + MIN_TURN_TIME - Time::Now(); early > 0)
+        co_await Wait::Seconds(static_cast<float>(early));
+    (this->*then)();
 }
 
 Routine CrossPromotion::PlayVideo(std::filesystem::path file) {

@@ -22,6 +22,10 @@ public:
     };
 
     static constexpr float FADE_TIME = 0.5f;
+    /// Seconds of game time from the start of an ad to either callback, at the least: ads that a back end makes of no
+    /// length, or whose pictures can never arrive in time, would otherwise follow one another every frame, in a view
+    /// or from view to view, fetching their pictures each time.
+    static constexpr double MIN_TURN_TIME = 1;
 
     static void Describe(Fields<CrossPromotion>& fields);
 
@@ -43,12 +47,16 @@ private:
     void PlayAdInternal(bool replay);
     void AfterPlayActions();
     void EndAd();
+    void FinishAd();
     void CheckWhatPlayNext();
     void LoadImage();
     void LoadImageError();
+    void ReportError();
     void ReleaseSpinner();
     Routine StartStaticAd();
     Routine WaitTime(int64_t milliseconds);
+    /// Runs `then` once the current ad has had its least time.
+    Routine AfterTurn(void (CrossPromotion::*then)());
     Routine PlayVideo(std::filesystem::path file);
     void Fade();
     void DestroyVideoPlayer();
@@ -61,6 +69,8 @@ private:
     std::vector<VisualDependency> m_visualDependencies;
     Handle<VideoPlayer> m_videoPlayer;
     int m_currentLoopCounter = 0;
+    /// The game time at which the current ad started.
+    double m_turnStarted = 0;
     bool m_continuedPlay = false;
     Callback m_videoPlayedCallback;
     Callback m_videoErrorCallback;
