@@ -17,7 +17,23 @@ namespace {
 constexpr int DAY = 86'400'000;
 constexpr int LONG_ENOUGH_FOR_A_RACE = 60 * 60;
 
-/// Replaces some of the values of an answer that are of a kind by one of a few others.
+/// Stands in for a value that a lie removes from its table or list.
+const Json MISSING = JsonTable{{"\x7f missing", true}};
+
+void DropMissing(Json& value) {
+    if (value.IsList())
+        std::erase(value.AsList(), MISSING);
+    if (value.IsTable()) {
+        std::vector<std::string> missing;
+        for (const auto& [key, inner] : value.AsTable())
+            if (inner == MISSING)
+                missing.push_back(key);
+        for (const std::string& key : missing)
+            value.AsTable().Remove(key);
+    }
+}
+
+/// Replaces some of the values of an answer that are of a kind by one of a few others, or removes them.
 struct Mischief {
     const char* name;
     bool (*applies)(const Json&);
@@ -32,6 +48,8 @@ struct Mischief {
             if (applies(value) && std::ranges::count(SPARED, key) == 0 && random.Value() < share)
                 value = replacements[random.Range(0, static_cast<int>(replacements.size()))];
         });
+        VisitAll(answer, [](const std::string&, Json& value) { DropMissing(value); });
+        DropMissing(answer);
     }
 };
 
@@ -47,10 +65,16 @@ bool IsText(const Json& value) {
     return value.IsString();
 }
 
+bool IsBlock(const Json& value) {
+    return value.IsTable();
+}
+
 const Mischief MISCHIEFS[] = {
     {"Nulls", IsAny, 0.1f, {nullptr}},
+    {"MissingBlocks", IsBlock, 0.2f, {nullptr, MISSING}},
     {"WrongTypes", IsAny, 0.01f, {"text", 1, 0.5f, true, JsonList(), JsonTable(), JsonList{JsonList{nullptr}}}},
     {"Texts", IsText, 0.2f, {"", "..", "../../preferences.json", "Main", "-x", "{7}{", std::string(5000, 'W')}},
+    {"AllZero", IsNumber, 1, {0}},
     {"AllHuge", IsNumber, 1, {INT32_MAX}},
     {"AllNegative", IsNumber, 1, {-1, -1000, INT32_MIN}},
     {"SomeExtreme", IsNumber, 0.1f, {0, -1, 1'000'000, INT32_MAX, INT32_MIN}},
