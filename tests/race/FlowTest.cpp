@@ -46,7 +46,7 @@ TEST_F(FlowTest, LevelListPassesOverBadEntriesAndLoopsItsTail) {
     const auto first = Record("Level01");
     levels.GetLevelsSuccess(
         {nullptr, first, Record("Nowhere"), first, first, Record("../Main"), first, Record("Level02")});
-    levels.GetLevelsSuccess({nullptr, Record("Nowhere")});
+    levels.GetLevelsSuccess({nullptr, Record("Nowhere"), Record("Main"), Record("Showcase")});
     const std::array<int, 3> loopLevelEntry[] = {{3, 4, 4}, {3, 5, 2}, {3, 7, 4},  {3, 8, 2},
                                                  {0, 7, 4}, {9, 5, 0}, {3, -1, 0}, {2, 2147483647, 3}};
     for (const auto& [loop, level, entry] : loopLevelEntry) {

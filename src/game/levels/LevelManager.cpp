@@ -1,11 +1,13 @@
 #include "game/levels/LevelManager.h"
 
 #include "core/facade/Nuvora.h"
+#include "game/levels/Level.h"
 #include "gameplay/math/LoopedIndex.h"
 #include "gameplay/progress/GameProgressManager.h"
 #include "gameplay/scenes/SceneHandler.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/TypeName.h"
 #include "server/ServerEvents.h"
 #include "settings/blocks/GameplaySettings.h"
 
@@ -35,8 +37,9 @@ void LevelManager::FetchLevels() {
 
 void LevelManager::GetLevelsSuccess(const std::vector<LevelRecord>& levels) {
     std::vector<LevelRecord> playable;
-    std::copy_if(levels.begin(), levels.end(), std::back_inserter(playable),
-                 [](const LevelRecord& level) { return level && Scenes::Exists(level->clientID); });
+    std::copy_if(levels.begin(), levels.end(), std::back_inserter(playable), [](const LevelRecord& level) {
+        return level && Scenes::HasAtTop(level->clientID, TypeName(typeid(Level)));
+    });
     if (!playable.empty())
         m_levelDatas = std::move(playable);
 }

@@ -35,7 +35,7 @@ public:
     /// The entry of the list that a level index plays: past the end, the last few repeat. Throws without a list.
     int GetAdjustedLevelIndex(int realLevel) const;
 
-    /// Keeps the levels that this build has a scene for. A list with none leaves the one in hand.
+    /// Keeps the levels that this build has a level scene for. A list with none leaves the one in hand.
     void GetLevelsSuccess(const std::vector<LevelRecord>& levels) override;
     void GetLevelsFail(const JsonTable&) override {}
 

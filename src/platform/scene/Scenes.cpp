@@ -1,6 +1,7 @@
 #include "platform/scene/Scenes.h"
 
 #include "platform/content/ObjectLoader.h"
+#include "platform/content/TemplateExpansion.h"
 #include "platform/device/Log.h"
 #include "platform/scene/internal/Staging.h"
 #include "platform/scene/internal/World.h"
@@ -38,6 +39,21 @@ std::vector<Handle<SceneObject>> AllRoots() {
 
 bool Scenes::Exists(std::string_view name) {
     return Resources::Exists(ResourceOf(name));
+}
+
+bool Scenes::HasAtTop(std::string_view name, std::string_view componentType) {
+    if (!Exists(name))
+        return false;
+    try {
+        const Json scene = Resources::ReadJson(ResourceOf(name));
+        return std::ranges::any_of(scene["objects"].AsList(), [&](const Json& object) {
+            const JsonTable expanded = ExpandTemplates(object.AsTable());
+            const Json& components = expanded.Get("components");
+            return components.IsTable() && components.AsTable().Contains(componentType);
+        });
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 bool Scenes::IsLoaded(std::string_view name) {

@@ -13,6 +13,9 @@ public:
     };
 
     static bool Exists(std::string_view name);
+    /// Whether an object at the top of the scene has a component of the type, by its registered name, without loading
+    /// the scene. False when there is no such scene or it is malformed.
+    static bool HasAtTop(std::string_view name, std::string_view componentType);
     static bool IsLoaded(std::string_view name);
     /// The scene that objects made without a parent belong to.
     static std::string ActiveName();
