@@ -4,6 +4,9 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Time.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace NuGameplay {
 
 void Pattern::Describe(Fields<Pattern>& fields) {
@@ -47,9 +50,17 @@ void Pattern::Advance() {
 }
 
 void Pattern::PlayNext() {
-    const auto takesTime = [](const Handle<PatternMovement>& step) { return step->Duration() > 0; };
-    if (std::none_of(m_movements.begin(), m_movements.end(), takesTime))
+    float cycle = 0;
+    for (const Handle<PatternMovement>& step : m_movements)
+        cycle += std::max(step->Duration(), 0.0f);
+    if (cycle <= 0)
         return;
+    // Whole cycles change nothing, and the time of a frame at a huge time scale would take for ever to count down
+    // step by step: beyond the precision of a float, not at all.
+    if (m_pingpong)
+        cycle *= 2;
+    if (m_timeOffset >= cycle)
+        m_timeOffset = std::isfinite(m_timeOffset) ? Math::Repeat(m_timeOffset, cycle) : 0;
 
     for (Advance();; Advance()) {
         const float duration = m_movements[m_current]->Duration();

@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "platform/render/effects/LineRenderer.h"
+#include "platform/scene/Time.h"
 #include "support/EngineTest.h"
 
 using NuGameplay::Pattern;
@@ -87,6 +88,17 @@ TEST_F(PatternTest, StopsWhereItIsAndGoesOnWithTheFollowingStep) {
     EXPECT_FLOAT_EQ(XAfter(1), 2.5f);
     pattern->PlayPattern();
     EXPECT_FLOAT_EQ(XAfter(0.25f), 0.75f);
+}
+
+TEST_F(PatternTest, AFrameOfHugeLengthSkipsItsWholeCycles) {
+    Make(R"("Pattern": {"pingpong": true},)" + std::string(TWO_STEPS));
+    XAfter(0.25f);
+    Time::SetScale(1e9f);
+    const float x = XAfter(TICK);
+    EXPECT_GE(x, 0);
+    EXPECT_LE(x, 3);
+    Time::SetScale(1);
+    EXPECT_NE(XAfter(TICK), x);
 }
 
 TEST_F(PatternTest, OneWithNoStepOfAnyLengthDoesNothing) {
