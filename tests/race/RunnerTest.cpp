@@ -54,6 +54,7 @@ TEST_F(RunnerTest, SmoothWallStopsItUntilFoamIsSprayed) {
 TEST_F(RunnerTest, NeverHangsOnAnEdge) {
     StartOnProvingGround(5);
     Place("Ground", 20, 0, 3, 4);
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): fixed bounds, some twenty passes
     for (float z = 19.62f; z < 20; z += 0.02f) {
         Player().Object().SetPosition({PROVING_GROUND_X, 0.3f, z});
         Player().PushInDirection(Vector3::ZERO, ForceMode::Impulse, State::FALLING);

@@ -33,13 +33,12 @@ void Serve(const std::filesystem::path& directory) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string directory;
-    CLI::App options("A stand-in for Crest Rider's back end, on 127.0.0.1.");
-    options.add_option("--dir", directory, "Where to keep the state, the certificate, the logs and config.json")
-        ->required();
-    CLI11_PARSE(options, argc, argv);
-
     try {
+        std::string directory;
+        CLI::App options("A stand-in for Crest Rider's back end, on 127.0.0.1.");
+        options.add_option("--dir", directory, "Where to keep the state, the certificate, the logs and config.json")
+            ->required();
+        CLI11_PARSE(options, argc, argv);
         Serve(directory);
         return 0;
     } catch (const std::exception& error) {

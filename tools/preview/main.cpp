@@ -50,7 +50,7 @@ void Preview(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Draws templates and scenes into a PNG file, with no display.");
     app.option_defaults()->always_capture_default();
@@ -65,4 +65,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     Log::Catch("preview", [&] { Preview(options); });
     return Log::ExceptionCount() == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "crestrider-preview: {}\n", error.what());
+    return 1;
 }

@@ -7,6 +7,7 @@ namespace NuAudio {
 
 Routine FadeVolume(Handle<AudioSource> source, float target, float time) {
     const float start = source->Volume();
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): one pass a frame, so a frame never hangs on it
     for (float elapsed = Time::Delta(); elapsed < time; elapsed += Time::Delta()) {
         source->SetVolume(Math::Lerp(start, target, elapsed / time));
         co_await Wait::NextFrame();

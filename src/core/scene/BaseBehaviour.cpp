@@ -9,6 +9,7 @@ void BaseBehaviour::ImageRequest(const std::string& url, WebImage::SuccessCallba
         return given ? Guard(this, given) : Callback();
     };
     m_imageRequests.push_back(cancelKey);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses a std::function made in ?:
     WebImage::Request(url, guarded(callback), guarded(failedCallback), guarded(progressCallback), cancelKey,
                       requestTimeout);
 }

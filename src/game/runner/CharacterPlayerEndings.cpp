@@ -137,6 +137,7 @@ void CharacterPlayer::EnterFinished() {
 
 Routine CharacterPlayer::PullInFocusPoint() {
     const Vector3 start = m_focusPoint->LocalPosition();
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): one pass a frame, so a frame never hangs on it
     for (float t = 0; t < m_focusPointPullInDuration; t += Time::Delta()) {
         const float share = m_focusPointPullInCurve.Evaluate(t / m_focusPointPullInDuration);
         m_focusPoint->SetLocalPosition({share * start.x, start.y, share * start.z});

@@ -36,6 +36,7 @@ void CharacterPlayer::RegisterStates() {
     using Step = void (Self::*)();
     const auto bind = [this](Step step) { return step ? std::function([this, step] { (this->*step)(); }) : nullptr; };
     const auto add = [&](State state, Step enter, Step update = nullptr, Step exit = nullptr) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses a std::function made in ?:
         m_stateMachine.RegisterState(state, bind(enter), bind(update), bind(exit));
     };
     add(State::RUNNING, &Self::EnterRunning, &Self::UpdateRunning);

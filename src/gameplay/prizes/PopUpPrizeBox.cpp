@@ -49,6 +49,7 @@ std::shared_ptr<CosmeticData> PopUpPrizeBox::GetBestUnlock() {
 }
 
 float PopUpPrizeBox::GetNoThanksDelayTime() {
+    // NOLINTNEXTLINE(bugprone-integer-division): the delay is in whole seconds, the rest dropped
     return static_cast<float>(PrizeManager::Settings()->timeBeforeNoThanksAppears / NuCore::Utils::TimeUtils::SECOND);
 }
 

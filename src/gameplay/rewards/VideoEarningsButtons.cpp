@@ -18,6 +18,7 @@ using NuGameplay::CoroutineUtils::DelayRealtime;
 namespace {
 
 float WholeSeconds(int64_t milliseconds) {
+    // NOLINTNEXTLINE(bugprone-integer-division): the rest is dropped on purpose
     return static_cast<float>(milliseconds / NuCore::Utils::TimeUtils::SECOND);
 }
 

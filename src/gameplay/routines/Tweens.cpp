@@ -131,6 +131,7 @@ Routine Rotate(Handle<SceneObject> object, Vector3 targetRot, float rotationSpee
     const Course course{1, ease, finishedCallback, true, unscaledTime};
     const Quaternion start = object->Rotation();
     const Quaternion end = Quaternion::Euler(targetRot);
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): one pass a frame, so a frame never hangs on it
     for (float progress = 0; progress < 1; progress += course.Delta() * rotationSpeed) {
         object->SetRotation(Quaternion::Slerp(start, end, course.Factor(progress)));
         if (onValueChanged)

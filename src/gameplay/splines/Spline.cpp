@@ -90,7 +90,8 @@ Vector3 Spline::FindClosestPoint(Vector3 worldPos, float& normalizedT, float acc
     const float step = AccuracyToStepSize(accuracy);
     Vector3 closest = GetPoint(0);
     normalizedT = 0;
-    for (float t = step; t < 1; t += step) {
+    for (int i = 1, steps = Math::CeilToInt(1 / step); i < steps; ++i) {
+        const float t = step * static_cast<float>(i);
         const Vector3 point = GetPoint(t);
         if ((point - worldPos).SqrMagnitude() < (closest - worldPos).SqrMagnitude()) {
             closest = point;

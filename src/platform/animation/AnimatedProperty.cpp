@@ -99,7 +99,7 @@ AnimationValue AnimatedProperty::Mix(AnimationValue from, const AnimationValue& 
 }
 
 void AnimatedProperty::Write(const AnimationValue& value) const {
-    if (!m_object || ((m_field || m_kind == Kind::Enabled) && !m_component))
+    if (!m_object || (m_kind >= Kind::Enabled && !m_component))
         return;
     if (m_axis < 0)
         return WriteWhole(value);

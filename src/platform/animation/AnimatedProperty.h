@@ -21,6 +21,7 @@ public:
     void Write(const AnimationValue& value) const;
 
 private:
+    /// The kinds from `Enabled` on belong to a component; `Flag`, `Whole` and `Floats` are one of its fields.
     enum class Kind { Position, Rotation, Scale, Active, Enabled, Flag, Whole, Floats };
 
     void BindToComponent(std::string_view typeName, std::string_view fieldName);

@@ -49,7 +49,8 @@ void PictureQuads::AddSwept(const Rect& area, float share) const {
         return corner(Vector2{0.5f, 0.5f} + hand * (0.5f / std::max(std::abs(hand.x), std::abs(hand.y))));
     };
     // One quad a quarter: the centre, the middle of a side, the corner, and the middle of the next side.
-    for (float from = 0; from < share; from += 0.25f) {
+    for (int quarter = 0; quarter < 4 && static_cast<float>(quarter) * 0.25f < share; ++quarter) {
+        const float from = static_cast<float>(quarter) * 0.25f;
         quads.Add({corner({0.5f, 0.5f}), onBorder(from), onBorder(std::min(share, from + 0.125f)),
                    onBorder(std::min(share, from + 0.25f))},
                   style);
