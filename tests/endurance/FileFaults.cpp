@@ -40,6 +40,7 @@ void FileFaults::WatchRenames(std::function<void(const std::filesystem::path&, b
     s_watcher = std::move(watcher);
 }
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names that the linker's --wrap gives
 extern "C" {
 
 int __real_open(const char* file, int flags, mode_t mode);
@@ -84,3 +85,4 @@ int __wrap_unlink(const char* file) {
     return FailsNow() ? -1 : __real_unlink(file);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -11,6 +11,7 @@ public:
     DeviceSettings& Settings() { return m_settings; }
 
     /// The native side's answer with the country of a product.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the native side calls
     void _OnProductLocaleFetched(const std::string& countryCode);
 
 private:

@@ -102,7 +102,7 @@ TEST(Nrbf, SurvivesEveryCutAndEveryDamagedByte) {
         EXPECT_THROW(Nrbf::Read(stream.substr(0, at)), Nrbf::Error) << at;
         for (const char flip : {'\x01', '\x0F', '\x80'}) {
             std::string damaged = stream;
-            damaged[at] ^= flip;
+            damaged[at] ^= flip; // NOLINT(bugprone-narrowing-conversions): the bits fit a char
             try {
                 Nrbf::Read(damaged);
             } catch (const Nrbf::Error&) { // reading it or refusing it are both right
