@@ -20,6 +20,8 @@ std::vector<Tap> Taps(int count, int from) {
         const float at = std::max(
             0.0f, (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(count) - 0.5f);
         const int first = std::min(static_cast<int>(at), from - 1);
+        // Never negative, and rounded as the software renderer rounds it, so that the copies match its own.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         taps[i] = {first, static_cast<int>((at - static_cast<float>(first)) * 256 + 0.5f)};
     }
     return taps;
