@@ -51,11 +51,25 @@ void FeedDialect(std::string_view input) {
     Demand(success, "what was read cannot be written and read again");
 }
 
-/// Every answer that the local back end serves from an asset; the settings go a block at a time, to stay small.
+/// Every answer that the local back end serves from an asset, and a sample of those that it builds: the player with
+/// their consent, the ledger's with the balances it brings, and a cross-promotion location with its ad. The settings go
+/// a block at a time, to stay small.
 Inputs AnswerSeeds() {
     Inputs seeds{
         R"({"object_id": "p", "p": {"object_type": "player", "object_id": "p", "updated_on": 5, "country": "GB"},
-                     "consent": {"object_type": "gdpr_consent_record"}, "extra_data": {"creation_key": "k"}})"};
+            "consent": {"object_type": "gdpr_consent_record", "object_id": "c",
+                        "consents": [{"consent_id": "ads", "status": "consented", "device_time": 1700000000000}]},
+            "extra_data": {"creation_key": "k"}})",
+        R"({"hits": {"h": {"object_type": "mutation_history_data", "object_id": "h", "current_mutation_index": 3}},
+            "order": ["h"],
+            "helper_objects": {"b": {"object_type": "bank", "object_id": "b", "balances": {"coins": 250}},
+                               "i": {"object_type": "base_inventory", "object_id": "i", "player_id": "p",
+                                     "balances": {"hat": 1, "skin": -2147483648}}}})",
+        R"({"hits": {"a": {"object_type": "cross_promotion_ad", "object_id": "a", "location_id": "l", "ad_index": 0,
+                           "video_url": "http://127.0.0.1:1/Trailer.mp4", "loop_count": 1, "timer_ms": 15000}},
+            "order": ["a"],
+            "helper_objects": {"l": {"object_type": "cross_promotion_location", "object_id": "l", "mute": true,
+                                     "show_ads": true, "custom_settings": {"adsBetween": 2}}}})"};
     for (const std::string& name : Resources::List("Configs"))
         if (const auto asset = Json::TryParse(Resources::Read(name).value()); asset && (*asset)["hits"].IsTable())
             seeds.push_back(asset->Dump());
