@@ -13,6 +13,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Resources.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
 
@@ -76,6 +77,7 @@ void App::Stop() {
     LifeCycle::RequestQuit();
     LifeCycle::Deliver();
     Worker::WaitForAll();
+    VideoPlayer::WaitForAll();
     if (Window::IsOpen())
         Window::Close();
 }

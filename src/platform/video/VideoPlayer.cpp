@@ -36,7 +36,7 @@ std::unique_ptr<VideoDecoder> OpenDecoder(const std::filesystem::path& file) {
 
 } // namespace
 
-/// What the decoding thread shares with the player. Everything but the thread is guarded by the lock.
+/// What the decoding thread shares with the player. Everything but the thread and `letGo` is guarded by the lock.
 struct VideoPlayer::Stream {
     void Decode(const std::filesystem::path& file, bool withSound) {
         Log::Catch("decoding a video", [&] {
@@ -69,15 +69,18 @@ struct VideoPlayer::Stream {
         roomOrCancel.notify_one();
     }
 
-    bool IsFinishedWith() {
-        const std::lock_guard guard(lock);
-        return cancelled && ended;
+    void Join() {
+        Cancel();
+        if (thread.joinable())
+            thread.join();
     }
 
-    ~Stream() {
-        Cancel();
-        thread.join();
+    bool IsFinishedWith() {
+        const std::lock_guard guard(lock);
+        return letGo && ended;
     }
+
+    ~Stream() { Join(); }
 
     std::thread thread;
     std::mutex lock;
@@ -87,7 +90,21 @@ struct VideoPlayer::Stream {
     std::deque<std::vector<std::uint8_t>> frames;
     bool ended = false;
     bool cancelled = false;
+    /// Set by the player, on the main thread, once it holds the stream no more.
+    bool letGo = false;
 };
+
+// Streams belong to this list until their player has let go and their thread has ended, so that dropping a video
+// never makes a frame wait for a slow file.
+std::list<VideoPlayer::Stream>& VideoPlayer::Streams() {
+    static std::list<Stream> s_streams;
+    return s_streams;
+}
+
+void VideoPlayer::WaitForAll() {
+    for (Stream& stream : Streams())
+        stream.Join();
+}
 
 void VideoPlayer::Describe(Fields<VideoPlayer>& fields) {
     fields.Add("clip", &VideoPlayer::m_clip).Add("withSound", &VideoPlayer::m_withSound);
@@ -101,11 +118,8 @@ void VideoPlayer::OnCreate() {
 void VideoPlayer::Prepare(const std::filesystem::path& file, bool withSound) {
     Stop();
     m_failed = false;
-    // Streams belong to this list until their player has let go and their thread has ended, so that dropping a video
-    // never makes a frame wait for a slow file, and no thread outlives the program.
-    static std::list<Stream> s_streams;
-    s_streams.remove_if(std::mem_fn(&Stream::IsFinishedWith));
-    m_stream = &s_streams.emplace_back();
+    Streams().remove_if(std::mem_fn(&Stream::IsFinishedWith));
+    m_stream = &Streams().emplace_back();
     m_stream->thread = std::thread(&Stream::Decode, m_stream, file, withSound);
 }
 
@@ -122,8 +136,10 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
-    if (m_stream)
-        std::exchange(m_stream, nullptr)->Cancel();
+    if (Stream* stream = std::exchange(m_stream, nullptr)) {
+        stream->letGo = true;
+        stream->Cancel();
+    }
     if (m_speaker)
         m_speaker->DestroyNow();
     m_picture = nullptr;

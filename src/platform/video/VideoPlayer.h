@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 #include <filesystem>
+#include <list>
 
 class AudioSource;
 class Texture;
@@ -29,6 +30,10 @@ public:
     bool IsPlaying() const { return m_playing && IsPrepared(); }
     void SetMuted(bool muted);
 
+    /// Stops every video's decoding and waits for its thread, so that none outlives the quit. A player goes on
+    /// showing what it has, and decodes no more.
+    static void WaitForAll();
+
     /// Holds the first frame once it is prepared.
     const std::shared_ptr<Texture>& Picture() const { return m_picture; }
     /// The frame in the picture, counted from 0.
@@ -38,6 +43,7 @@ public:
 private:
     struct Stream;
 
+    static std::list<Stream>& Streams();
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override { Stop(); }
