@@ -34,6 +34,28 @@ TEST_F(RunnerTest, StepsOntoALedgeAndClimbsACliff) {
     EXPECT_NEAR(Player().GetComponent<RigidBody>()->Velocity().z, UpgradeDecayData::GetSpeedValue(), 0.15f);
 }
 
+TEST_F(RunnerTest, HopsOffTheTopOfAFoamedWall) {
+    // A column of the gun's blobs up the face, each 0.9 above the last once it has settled.
+    const auto foamedWall = [](float z, float height) {
+        Place("Wall", z, 0, height, 4);
+        for (int blob = 0; 0.3f + 0.9f * static_cast<float>(blob) <= height; ++blob)
+            Gun().InstantiateGlobule({PROVING_GROUND_X, 0.92f + 0.9f * static_cast<float>(blob), z});
+    };
+    const auto climbsThenRuns = [](const std::vector<State>& states) {
+        return std::ranges::adjacent_find(states, [](State a, State b) {
+                   return a == State::CLIMBING && b == State::RUNNING;
+               }) != states.end();
+    };
+    StartOnProvingGround();
+    foamedWall(8, 3);
+    foamedWall(32, 5);
+    for (const float end : {14, 38}) {
+        const std::vector<State> states = StatesUntil(end);
+        EXPECT_THAT(states, testing::IsSupersetOf({State::CLIMBING, State::HOP})) << end;
+        EXPECT_FALSE(climbsThenRuns(states)) << end;
+    }
+}
+
 TEST_F(RunnerTest, SmoothWallStopsItUntilFoamIsSprayed) {
     StartOnProvingGround();
     Place("Wall", 8, 0, 4, 4);
