@@ -4,12 +4,20 @@
 #include "settings/blocks/RaceSettings.h"
 #include "settings/blocks/UpgradeSettings.h"
 
+#include <tuple>
+#include <type_traits>
+
 namespace NuGameSettings {
 namespace {
 
 /// The members of a block that it cannot do without; none unless specialised.
 template <class Block>
 constexpr std::tuple<> REQUIRED;
+
+/// Whether a document that leaves the block out takes the built-in one whole. A block that also holds features, which
+/// its absence switches off, takes only its required members instead.
+template <class Block>
+constexpr bool TAKEN_WHOLE = true;
 
 template <>
 constexpr std::tuple REQUIRED<GameSettings>{
@@ -25,15 +33,12 @@ constexpr std::tuple REQUIRED<GameSettings>{
 
 template <>
 constexpr std::tuple REQUIRED<GameSettings::GameplaySettings>{
-    &GameSettings::GameplaySettings::prizeBoxSettings,
+    &GameSettings::GameplaySettings::loopXLevels,
     &GameSettings::GameplaySettings::cosmeticSettings,
 };
 
 template <>
-constexpr std::tuple REQUIRED<GameSettings::PrizeBoxSettings>{
-    &GameSettings::PrizeBoxSettings::prizeOrder,
-    &GameSettings::PrizeBoxSettings::cosmeticUnlockOrder,
-};
+constexpr bool TAKEN_WHOLE<GameSettings::GameplaySettings> = false;
 
 template <>
 constexpr std::tuple REQUIRED<GameSettings::Upgrades>{
@@ -44,7 +49,8 @@ constexpr std::tuple REQUIRED<GameSettings::Upgrades>{
 
 template <>
 constexpr std::tuple REQUIRED<GameSettings::UpgradeSettings>{
-    &GameSettings::UpgradeSettings::cost,
+    &GameSettings::UpgradeSettings::costFormat,  &GameSettings::UpgradeSettings::benefitFormat,
+    &GameSettings::UpgradeSettings::upgradeName, &GameSettings::UpgradeSettings::cost,
     &GameSettings::UpgradeSettings::value,
 };
 
@@ -67,18 +73,33 @@ constexpr std::tuple REQUIRED<WorldOrderSettings>{&WorldOrderSettings::worldOrde
 template <class Block>
 void BorrowMembers(Block& block, const Block& builtIn);
 
-template <class Element>
-void Borrow(std::vector<Element>& array, const std::vector<Element>& builtIn) {
-    if (array.empty())
-        array = builtIn;
+/// A number that came cannot be told from one left out, so it stays; only a block made here takes the built-in one.
+template <class Number>
+requires std::is_arithmetic_v<Number>
+void Borrow(Number&, Number) {}
+
+/// An array or a text: empty when left out.
+template <class Sequence>
+requires requires(Sequence sequence) {
+    sequence.empty();
+}
+void Borrow(Sequence& sequence, const Sequence& builtIn) {
+    if (sequence.empty())
+        sequence = builtIn;
 }
 
 template <class Block>
 void Borrow(std::shared_ptr<Block>& block, const std::shared_ptr<Block>& builtIn) {
-    if (!block)
-        block = builtIn;
-    else if (builtIn)
+    if (!builtIn)
+        return;
+    if (block) {
         BorrowMembers(*block, *builtIn);
+    } else if constexpr (TAKEN_WHOLE<Block>) {
+        block = builtIn;
+    } else {
+        block = std::make_shared<Block>();
+        std::apply([&](auto... members) { (((*block).*members = (*builtIn).*members), ...); }, REQUIRED<Block>);
+    }
 }
 
 template <class Block>

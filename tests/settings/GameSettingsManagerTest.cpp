@@ -1,11 +1,18 @@
 #include "settings/GameSettingsManager.h"
 #include "core/facade/Nuvora.h"
+#include "gameplay/prizes/PrizeManager.h"
+#include "gameplay/progress/GameProgressManager.h"
+#include "gameplay/rewards/ProgressRewardManager.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Text.h"
 #include "settings/GameSettingsEvents.h"
+#include "settings/blocks/GameplaySettings.h"
 #include "settings/blocks/RaceSettings.h"
+#include "support/Pointer.h"
 #include "support/app/OnlineAppTest.h"
 
 using NuGameSettings::GameSettingsEvents;
+using namespace testing;
 
 namespace {
 
@@ -106,3 +113,54 @@ TEST_F(SettingsManager, SurvivesARestartOnACachedDocumentThatLacksTheRace) {
     ASSERT_TRUE(settings->crestRiderSettings && settings->upgradeSettings);
     EXPECT_GT(settings->crestRiderSettings->foamSettings->foamRegenRate, 0);
 }
+
+TEST_F(SettingsManager, GivesAnUpgradeThatCameWithoutItsTextsThoseOfTheBuiltInOne) {
+    Serve(R"({"abGroup": "first", "upgradeSettings": {"foamUpgradeSettings":
+        {"upgradeName": null, "costFormat": null, "benefitFormat": null}}})");
+    InEarlierRun([this] {
+        BootAndFetch();
+        NuGameplay::GameProgressManager::Instance()->OverrideLevel(1);
+    });
+    BootGame();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Foam/Price/Cost")); }, 10));
+    ASSERT_EQ(Group(), "first");
+    const auto text = [](std::string_view path) { return FindOnScreen(path)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(text("Foam/Name"), "FOAM");
+    EXPECT_EQ(text("Foam/Price/Cost"), "$160");
+    EXPECT_EQ(text("Foam/Value"), "100 L");
+}
+
+namespace {
+
+struct LeftOut {
+    const char* name;
+    const char* patch;
+    bool progressReward;
+};
+
+void PrintTo(const LeftOut& leftOut, std::ostream* stream) {
+    *stream << leftOut.name;
+}
+
+struct FeatureLeftOut : SettingsManager, WithParamInterface<LeftOut> {};
+
+} // namespace
+
+TEST_P(FeatureLeftOut, IsOffWhileTheLoopAndTheCosmeticOrderComeFromTheBuiltInDocument) {
+    Serve(GetParam().patch);
+    BootAndFetch();
+    const auto& gameplay = *Nuvora::GetGameSettings()->gameplaySettings;
+    EXPECT_FALSE(NuGameplay::PrizeManager::IsEnabled());
+    EXPECT_EQ(ProgressRewardManager::IsEnabled(), GetParam().progressReward);
+    EXPECT_EQ(gameplay.loopXLevels, 8);
+    EXPECT_THAT(gameplay.cosmeticSettings->cosmeticUnlockOrder, Contains("duck"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FeatureLeftOut,
+    Values(LeftOut{"NoGameplayBlock", R"({"abGroup": "first", "gameplaySettings": null})", false},
+           LeftOut{"NoPrizeBox", R"({"abGroup": "first", "gameplaySettings": {"prizeBoxSettings": null}})", true},
+           LeftOut{"NoPrizes", R"({"abGroup": "first", "gameplaySettings": {"prizeBoxSettings":
+               {"prizeOrder": null, "cosmeticUnlockOrder": null}}})",
+                   true}),
+    PrintToStringParamName());

@@ -19,7 +19,9 @@ std::shared_ptr<const GameSettings::PrizeBoxSettings> PrizeManager::Settings() {
 }
 
 bool PrizeManager::IsEnabled() {
-    return Settings()->enabled;
+    // A back end switches the box off by leaving out what it holds, as well as by the flag.
+    const auto settings = Settings();
+    return settings->enabled && !settings->prizeOrder.empty() && !settings->cosmeticUnlockOrder.empty();
 }
 
 bool PrizeManager::WillLevelGiveKey(int level) {

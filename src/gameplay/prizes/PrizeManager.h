@@ -13,6 +13,7 @@ public:
 
     /// The current settings block, or a disabled one when the document has none.
     static std::shared_ptr<const NuGameSettings::GameSettings::PrizeBoxSettings> Settings();
+    /// Switched on, and with a prize table and a cosmetic order to fill the chests from.
     static bool IsEnabled();
 
     static bool WillLevelGiveKey(int level);
