@@ -5,3 +5,7 @@
 std::shared_ptr<NuGameSettings::GameSettings> Darivezu::GameSettingsAccess::GetGameSettings() const {
     return m_gameSettingsManager.GetGameSettings();
 }
+
+std::shared_ptr<const NuGameSettings::GameSettings> Darivezu::GameSettingsAccess::GetBuiltInGameSettings() const {
+    return m_gameSettingsManager.GetBuiltInGameSettings();
+}

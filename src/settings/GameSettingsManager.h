@@ -26,6 +26,8 @@ public:
 
     /// Starts a fetch when one is due, and returns the document in force without waiting. Cheap enough for every frame.
     std::shared_ptr<GameSettings> GetGameSettings();
+    /// The document that comes with the app, or the bare one that stands in for it; never null.
+    std::shared_ptr<const GameSettings> GetBuiltInGameSettings() const { return m_builtIn; }
 
     /// Whether a document has come from the back end or its cache.
     bool HasSettings() const { return m_hasSettings; }

@@ -4,6 +4,7 @@
 #include "gameplay/progress/GameProgressManager.h"
 #include "platform/content/Fields.h"
 #include "platform/math/Math.h"
+#include "settings/GameSettingsAccess.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/blocks/RaceSettings.h"
 
@@ -25,13 +26,20 @@ std::shared_ptr<NuGameSettings::WorldOrderSettings> WorldManager::GetWorldOrderS
 }
 
 void WorldManager::PopulateWorldOrder() {
-    const auto settings = GetWorldOrderSettings();
-    Order order = settings ? settings->worldOrder : Order{};
+    Order order = UsableWorlds(*Nuvora::GetGameSettings());
+    if (order.empty())
+        order = UsableWorlds(*Darivezu::GameSettings()->GetBuiltInGameSettings());
+    if (!order.empty())
+        m_currentWorldOrder = std::move(order);
+}
+
+WorldManager::Order WorldManager::UsableWorlds(const NuGameSettings::GameSettings& settings) const {
+    const auto& race = settings.crestRiderSettings;
+    Order order = race && race->worldOrderSettings ? race->worldOrderSettings->worldOrder : Order{};
     std::erase_if(order, [&](const auto& world) {
         return !world || world->numLevelsInWorld <= 0 || !GetWorldDataFromClientID(world->worldClientID);
     });
-    if (!order.empty())
-        m_currentWorldOrder = std::move(order);
+    return order;
 }
 
 int WorldManager::GetTotalNumberOfWorldLevels() const {

@@ -4,6 +4,7 @@
 #include "game/worlds/WorldData.h"
 
 namespace NuGameSettings {
+class GameSettings;
 struct World;
 struct WorldOrderSettings;
 } // namespace NuGameSettings
@@ -17,7 +18,7 @@ public:
     static void Describe(Fields<WorldManager>& fields);
 
     /// Takes over the settings' order, without the worlds that have no asset or no levels. When that leaves none, the
-    /// previous order stays.
+    /// built-in order is used in the same way, and when even that leaves none, the previous order stays.
     void PopulateWorldOrder();
     static std::shared_ptr<NuGameSettings::WorldOrderSettings> GetWorldOrderSettings();
     /// The levels in one pass through the order.
@@ -52,6 +53,7 @@ private:
     void OnCreate() override;
     void OnStart() override { PopulateWorldOrder(); }
 
+    Order UsableWorlds(const NuGameSettings::GameSettings& settings) const;
     Place Locate(int index) const;
     Order::const_iterator FindInOrder(const std::string& worldClientID) const;
 

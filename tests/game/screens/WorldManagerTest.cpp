@@ -1,8 +1,9 @@
 #include "game/worlds/WorldManager.h"
 
+#include "core/facade/Nuvora.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/blocks/RaceSettings.h"
-#include "support/app/AppTest.h"
+#include "support/app/OnlineAppTest.h"
 
 namespace {
 
@@ -55,6 +56,24 @@ TEST_F(WorldManagerTest, UnusableWorldsAreSkippedAndAnEmptyOrderChangesNothing) 
     EXPECT_EQ(Place(3), "B 1/2 B");
     Publish({});
     EXPECT_EQ(Place(3), "B 1/2 B");
+}
+
+using WorldsOfTheBackEnd = OnlineAppTest;
+
+TEST_F(WorldsOfTheBackEnd, AnOrderWithNoUsableWorldGivesWayToTheBuiltInOne) {
+    backend.Override("Configs/GameSettings", R"({"abGroup": "no worlds", "crestRiderSettings": {"worldOrderSettings":
+        {"worldOrder": [{"worldClientID": "lagoon", "numLevelsInWorld": 0}, {"worldClientID": "nowhere",
+        "numLevelsInWorld": 3}]}}})");
+    InEarlierRun([this] {
+        BootGame();
+        Settle();
+    });
+    BootGame();
+    ASSERT_EQ(Nuvora::GetGameSettings()->abGroup, "no worlds");
+    const WorldManager& worlds = *WorldManager::Instance();
+    ASSERT_EQ(worlds.GetTotalNumberOfWorldLevels(), 13);
+    EXPECT_EQ(worlds.GetWorldDataFromLevelIndex(5)->worldClientID, "harbour");
+    EXPECT_EQ(worlds.GetNumStagesForCurrentLevel(), 5);
 }
 
 } // namespace
