@@ -80,6 +80,8 @@ TEST_F(ProgramTest, TouchesNothingForABadCommandLineOrAQuestion) {
         {R"({"region": 1})", R"(: "region")"},
         {R"({"graphicsMemoryMb": "9"})", R"(: "graphicsMemoryMb")"},
         {R"({"caFile": "/nowhere"})", R"(: "caFile")"},
+        {R"({"imageUrl": "https://cdn.example/media"})", R"(: "imageUrl")"},
+        {R"({"imageUrl": "file:///srv/media/"})", R"(: "imageUrl")"},
     };
     for (const auto& [text, words] : configurations) {
         Files::Write(file, text);

@@ -1,5 +1,6 @@
 #include "platform/device/Configuration.h"
 
+#include "platform/storage/Ascii.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 
@@ -22,6 +23,15 @@ const std::map<std::string, std::string Configuration::*> TEXT_KEYS = {
     {"attributionKey", &Configuration::attributionKey},
 };
 
+/// Pictures are asked for by this base followed by a path, so it must be a web address that ends in a folder.
+bool IsImageBase(std::string_view url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos || url.size() <= scheme + 4 || !url.ends_with('/'))
+        return false;
+    const std::string name = Ascii::ToLower(url.substr(0, scheme));
+    return name == "http" || name == "https";
+}
+
 /// Stores one member; returns what is wrong with it, or null.
 const char* Apply(Configuration& configuration, const std::string& key, const Json& value) {
     if (key == "graphicsMemoryMb") {
@@ -34,6 +44,8 @@ const char* Apply(Configuration& configuration, const std::string& key, const Js
         return "is not a known key";
     if (!value.IsString())
         return "must be a text";
+    if (key == "imageUrl" && !value.AsString().empty() && !IsImageBase(value.AsString()))
+        return "must be an http or https address that ends with \"/\"";
     if (key == "region")
         configuration.region = value.AsString();
     else

@@ -8,6 +8,7 @@
 struct Configuration {
     std::string liveUrl;
     std::string uatUrl;
+    /// The base of the pictures' addresses: http or https, ending with "/".
     std::string imageUrl;
     std::string analyticsUrl;
     /// Certificates to trust in place of the system's.
