@@ -47,8 +47,10 @@ TEST_F(FlowTest, LevelListPassesOverBadEntriesAndLoopsItsTail) {
     levels.GetLevelsSuccess(
         {nullptr, first, Record("Nowhere"), first, first, Record("../Main"), first, Record("Level02")});
     levels.GetLevelsSuccess({nullptr, Record("Nowhere"), Record("Main"), Record("Showcase")});
-    const std::array<int, 3> loopLevelEntry[] = {{3, 4, 4}, {3, 5, 2}, {3, 7, 4},  {3, 8, 2},
-                                                 {0, 7, 4}, {9, 5, 0}, {3, -1, 0}, {2, 2147483647, 3}};
+    // Entry 0 is the tutorial: a tail as long as the list, or longer, loops over the entries after it.
+    const std::array<int, 3> loopLevelEntry[] = {{3, 4, 4}, {3, 5, 2},  {3, 7, 4},          {3, 8, 2},
+                                                 {0, 7, 4}, {5, 5, 1},  {9, 5, 1},          {9, 8, 4},
+                                                 {9, 9, 1}, {3, -1, 0}, {2, 2147483647, 3}, {-2147483647 - 1, 6, 4}};
     for (const auto& [loop, level, entry] : loopLevelEntry) {
         Nuvora::GetGameSettings()->gameplaySettings->loopXLevels = loop;
         EXPECT_EQ(levels.GetAdjustedLevelIndex(level), entry) << loop << " " << level;

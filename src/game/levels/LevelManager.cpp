@@ -68,5 +68,8 @@ Routine LevelManager::LoadWhenListed(int loadNumber) {
 }
 
 int LevelManager::GetAdjustedLevelIndex(int realLevel) const {
-    return LoopedIndex(realLevel, m_levelDatas.size(), Nuvora::GetGameSettings()->gameplaySettings->loopXLevels);
+    // The first entry is the tutorial, which has no rival: the repeating tail never reaches back to it.
+    const int loop = Nuvora::GetGameSettings()->gameplaySettings->loopXLevels;
+    const int others = static_cast<int>(m_levelDatas.size()) - 1;
+    return LoopedIndex(realLevel, m_levelDatas.size(), others > 0 ? std::min(loop, others) : loop);
 }

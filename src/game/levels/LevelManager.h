@@ -32,7 +32,8 @@ public:
     std::string GetLevelName() const { return GetCurrentLevelClientId(); }
     const Template& GetPlayerPrefab() const { return m_characterPlayerModel; }
     const Template& GetAIPrefab() const { return m_characterAIModel; }
-    /// The entry of the list that a level index plays: past the end, the last few repeat. Throws without a list.
+    /// The entry of the list that a level index plays: past the end, the last few repeat, but never the first, unless
+    /// it is the only one. Throws without a list.
     int GetAdjustedLevelIndex(int realLevel) const;
 
     /// Keeps the levels that this build has a level scene for. A list with none leaves the one in hand.
