@@ -17,6 +17,8 @@ constexpr int NUM_LEVELS_SHOW_TUTORIAL = 2;
 constexpr float CHANCE_OF_STEP_DOWN = 0.2f;
 /// Far more than any tank reaches. The count comes from the back end, and each step is built at once.
 constexpr int MOST_PLATFORMS = 200;
+/// The steps' colour when the client settings list none.
+constexpr Color NEUTRAL_STEP{0.86f, 0.89f, 0.93f, 1};
 
 /// The sum of the name's UTF-16 code units.
 std::uint32_t SeedOf(std::string_view name) {
@@ -49,7 +51,9 @@ void EndLevelPlatforms::GeneratePlatforms() {
         return;
     const Template platform("Prefabs/YardstickFloatinglPlatform");
     const auto settings = RaceTuning()->yardStickSettings;
-    const std::vector<Color>& colors = ClientGameSettings::Instance()->MinigameSettings()->colors;
+    const auto minigame = ClientGameSettings::Instance()->MinigameSettings();
+    const std::vector<Color> colors =
+        minigame && !minigame->colors.empty() ? minigame->colors : std::vector<Color>{NEUTRAL_STEP};
     const bool isEarlyLevel = NuGameplay::GameProgressManager::CurrentLevel() <= NUM_LEVELS_SHOW_TUTORIAL;
     Random random(SeedOf(LevelManager::Instance()->GetLevelName()));
     Vector3 position = Vector3::RIGHT * (m_distanceBetweenTracks * 0.5f);

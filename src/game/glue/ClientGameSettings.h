@@ -7,7 +7,7 @@
 struct ClientMinigameSettings {
     static void Describe(Fields<ClientMinigameSettings>& fields);
 
-    /// The colours of the steps, from the bottom up.
+    /// The colours of the steps, from the bottom up, over and over; with none, every step is a pale grey.
     std::vector<Color> colors;
 };
 

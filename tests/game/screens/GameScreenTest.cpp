@@ -1,6 +1,7 @@
 #include "ads/AdsAccess.h"
 #include "game/bonus/Platform.h"
 #include "game/foam/FoamManager.h"
+#include "game/glue/ClientGameSettings.h"
 #include "game/glue/GameSaveKeys.h"
 #include "game/hud/UnitHUD.h"
 #include "game/hud/WorldProgressBar.h"
@@ -11,6 +12,7 @@
 #include "game/screens/StartScreen.h"
 #include "gameplay/events/GameplayEvents.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -106,6 +108,21 @@ TEST_F(GameScreenTest, HugeCountsInTheSettingsBuildNoEndlessStripOrStaircase) {
     StartRace();
     GameplayEvents::SendEnableMinigameEvent();
     EXPECT_TRUE(SceneObject::FindFirst<Platform>());
+}
+
+TEST_F(GameScreenTest, AnEmptyListOfStepColoursBuildsTheStaircaseInOneColour) {
+    BootAtLevel(1);
+    ClientGameSettings::Instance()->MinigameSettings()->colors.clear();
+    StartRace();
+    GameplayEvents::SendEnableMinigameEvent();
+    const std::vector<Handle<Platform>> steps = SceneObject::FindAll<Platform>();
+    ASSERT_GT(steps.size(), 1u);
+    const auto colour = [](const Handle<Platform>& step) {
+        return step->Object().GetComponentInChildren<MeshRenderer>()->GetColor();
+    };
+    EXPECT_EQ(colour(steps.front()).a, 1);
+    for (const Handle<Platform>& step : steps)
+        EXPECT_EQ(colour(step), colour(steps.front()));
 }
 
 TEST_F(GameScreenTest, TheGaugeFollowsTheRunnerAndWarnsFromEmptyUntilATenthIsBack) {
