@@ -60,11 +60,15 @@ TEST_F(StandInTest, AnswersOnLaterFramesInOrderEvenWhenTheGameIsFrozen) {
     EXPECT_EQ(order, "abcd");
 }
 
-TEST(Links, RefusesWhatAnOpenerWouldTakeForAnOption) {
-    EXPECT_FALSE(Links::Open(""));
-    EXPECT_FALSE(Links::Open("--help"));
-    EXPECT_TRUE(Links::Open("mailto:a?subject=$(b)"));
-    EXPECT_THAT(StandIn::Calls("Links"), ElementsAre("Open(mailto:a?subject=$(b))"));
+TEST(Links, OpenOnlyWebMailAndStoreAddresses) {
+    for (const char* refused : {"", "--help", "file:///etc/passwd", "FILE:/etc/passwd", "javascript:alert(1)",
+                                "ftp://a.example/", "/usr/bin/xterm", "market", ":https://a.example/"})
+        EXPECT_FALSE(Links::Open(refused)) << refused;
+    for (const char* opened :
+         {"mailto:a?subject=$(b)", "https://a.example/?q=-x", "HTTP://a.example/", "market://details?id=x"})
+        EXPECT_TRUE(Links::Open(opened)) << opened;
+    EXPECT_THAT(StandIn::Calls("Links"), ElementsAre("Open(mailto:a?subject=$(b))", "Open(https://a.example/?q=-x)",
+                                                     "Open(HTTP://a.example/)", "Open(market://details?id=x)"));
 }
 
 } // namespace
