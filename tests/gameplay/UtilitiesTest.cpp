@@ -32,8 +32,10 @@ TEST_F(Toolkit, AStateMachineActsOnTheLastRequestAtItsNextUpdate) {
         };
         machine.RegisterState(state, note('+'), note('.'), note('-'));
     }
-    EXPECT_ANY_THROW(machine.Update());
     RunFrames();
+    machine.Update();
+    EXPECT_EQ(machine.GetState(), -1);
+    EXPECT_EQ(machine.GetStateTime(), 0);
     machine.SetState(0);
     machine.Update();
     machine.SetState(1);

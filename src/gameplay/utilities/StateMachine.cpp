@@ -6,6 +6,9 @@
 namespace NuGameplay {
 
 void StateMachine::Update() {
+    // Before the first request there is no state to run, nor time to count in one.
+    if (m_NextState < 0)
+        return;
     m_time += Time::Delta();
     if (m_currentState != m_NextState)
         Change();

@@ -39,7 +39,7 @@ public:
     /// Seconds of game time spent in the current state.
     float GetStateTime() const { return m_time; }
 
-    /// Makes a pending change, then runs the current state's update. Throws if no state was ever asked for.
+    /// Makes a pending change, then runs the current state's update. Does nothing until a state is asked for.
     void Update();
 
 private:
