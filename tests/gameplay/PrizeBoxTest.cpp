@@ -81,6 +81,21 @@ TEST_F(PrizeBox, ClosingPaysOnceAndAnOverdueCosmeticComesFirst) {
     EXPECT_GT(SceneObject::FindFirst<PopUpPrizeBox>()->GetNextUnlockValue(), 0);
 }
 
+TEST_F(PrizeBox, AChestWhoseCosmeticCannotBeShownStaysShutAndKeepsItsKey) {
+    WriteAsset("Prefabs/Popups/PopUpCosmeticUnlock.json", R"({"name": "NoPopUp"})");
+    Start();
+    Rules().cosmeticUnlockOrder = {0};
+    WinLevels(9);
+    ASSERT_TRUE(Open());
+    const Handle<PrizeBoxCell> chest = SceneObject::FindFirst<PrizeBoxCell>();
+    chest->OnPress();
+    chest->OnPress();
+    RunSeconds(3);
+    EXPECT_EQ(SceneObject::FindAll<PrizeBoxKeyCell>().size(), 3u);
+    EXPECT_FALSE(FindOnScreen("MoreKeys"));
+    EXPECT_EQ(SceneObject::FindFirst<PopUpPrizeBox>()->GetNextUnlockValue(), PopUpPrizeBox::COSMETIC);
+}
+
 TEST_F(PrizeBox, SettingsLeftAtZeroNeitherHangNorDivide) {
     Start();
     Rules().giveKeyEveryX = Rules().repeatLastXPrizeOrder = 0;

@@ -51,6 +51,11 @@ public:
 
     /// For a chest as it opens: takes the next value, keeps the prize, spends a key, and ends its animation.
     int GetNextUnlockValue();
+    /// Undoes the `GetNextUnlockValue` that gave the cosmetic, for a chest that could not show it.
+    void PutBackCosmetic() {
+        --m_unlockIndex;
+        m_forceCosmeticApplied = false;
+    }
     void SetUnlockID(std::string clientID) { m_clientIDOfUnlock = std::move(clientID); }
     void AddToPrizeMoney(int amount);
     void OpenBox();

@@ -21,10 +21,16 @@ void PrizeBoxCell::Describe(Fields<PrizeBoxCell>& fields) {
 void PrizeBoxCell::OnPress() {
     if (m_isOpen || !m_parent->CanOpenMore())
         return;
-    m_isOpen = true;
     const int value = m_parent->GetNextUnlockValue();
     const bool isCosmetic = value == PopUpPrizeBox::COSMETIC;
-    isCosmetic ? RevealCosmetic() : RevealCoins(value);
+    if (isCosmetic && !RevealCosmetic()) {
+        // Without its pop-up the cosmetic would be won unseen: the chest stays shut for another press.
+        m_parent->PutBackCosmetic();
+        return;
+    }
+    if (!isCosmetic)
+        RevealCoins(value);
+    m_isOpen = true;
     m_parent->OpenBox();
     const auto opened = [parent = m_parent] { parent->OpenAnimFinished(); };
     if (!m_anim->PlayAnimation(isCosmetic ? "PrizeChestCell-TopPrizeOpen" : "PrizeChestCell-ChestOpen", opened))
@@ -37,13 +43,16 @@ void PrizeBoxCell::Wiggle() const {
                               [anim = m_anim] { anim->PlayAnimation("PrizeChestCell-Default"); });
 }
 
-void PrizeBoxCell::RevealCosmetic() const {
+bool PrizeBoxCell::RevealCosmetic() const {
     const auto cosmetic = PopUpPrizeBox::GetBestUnlock();
+    const auto popUp = PopUpCosmeticUnlock::ShowPopup<PopUpCosmeticUnlock>(PopUpCosmeticUnlock::TEMPLATE_PATH);
+    if (!popUp)
+        return false;
+    popUp->Config(*cosmetic, {}, true, false);
     m_parent->SetUnlockID(cosmetic->clientID);
     m_prizeImage->SetPicture(cosmetic->displayImage);
-    PopUpCosmeticUnlock::ShowPopup<PopUpCosmeticUnlock>(PopUpCosmeticUnlock::TEMPLATE_PATH)
-        ->Config(*cosmetic, {}, true, false);
     Nuvora::PlayOneShotSFX(Darivezu::Audio()->AudioSoundList().PrizeBoxTopReward);
+    return true;
 }
 
 void PrizeBoxCell::RevealCoins(int amount) const {

@@ -18,13 +18,14 @@ public:
     static void Describe(Fields<PrizeBoxCell>& fields);
 
     void Config(Handle<PopUpPrizeBox> parent) { m_parent = parent; }
-    /// Opens the chest, if it is shut and there is a key.
+    /// Opens the chest, if it is shut and there is a key, and the cosmetic's pop-up can be shown when it holds that.
     void OnPress();
     /// Shakes a chest that is shut.
     void Wiggle() const;
 
 private:
-    void RevealCosmetic() const;
+    /// False when the cosmetic's pop-up cannot be shown.
+    bool RevealCosmetic() const;
     void RevealCoins(int amount) const;
 
     Handle<NuCore::UI::UIAnimator> m_anim;
