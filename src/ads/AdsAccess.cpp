@@ -38,7 +38,7 @@ void Darivezu::AdsAccess::SetBannerSizeToRectangular() {
 }
 
 bool Darivezu::AdsAccess::IsAdShowing() const {
-    return m_adsManager->AdStarted();
+    return m_adsManager && m_adsManager->AdStarted();
 }
 
 } // namespace NuCore

@@ -1,5 +1,7 @@
 #include "app/Bootstrap.h"
 
+#include "ads/AdsManager.h"
+
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/GameSchemas.h"
 #include "core/events/CoreEvents.h"
@@ -161,6 +163,34 @@ TEST_F(BootstrapTest, PassesOnPauseResumeAndQuitInOrder) {
     Quit();
     EXPECT_THAT(s_order, ElementsAre("high quit", "save", "named events", "low quit"));
     EXPECT_EQ(SavedBucket("BUCKET_USE_STATS").Get("total_number_of_plays"), Json(1));
+}
+
+TEST_F(BootstrapTest, RunsEveryStepOfAPauseAndTheQuitThoughOneThrows) {
+    BootWithProbes();
+    // The session report asks the ads manager, which is gone, whether an ad is showing.
+    for (const auto& ads : SceneObject::FindAll<NuAds::Ads::AdsManager>())
+        ads->Object().Destroy();
+    RunFrames();
+    WatchLifeCycle();
+    CoreEvents::highPriorityOnApplicationPause.Add(+[](bool) { throw std::runtime_error("a listener fails"); });
+    CoreEvents::highPriorityOnApplicationQuit.Add(+[] { throw std::runtime_error("a listener fails"); });
+    ExpectExceptions(2);
+    const auto steps = [] {
+        std::vector<std::string> steps;
+        std::ranges::copy_if(std::exchange(s_order, {}), std::back_inserter(steps),
+                             [](const std::string& step) { return step != "game" && step != "services"; });
+        return steps;
+    };
+
+    SkipTime(2000);
+    Pause();
+    EXPECT_THAT(steps(), ElementsAre("high", "named events", "save", "object cache", "low"));
+    ExpectCallsInOrder({"Notifications: Schedule"});
+    EXPECT_THAT(Files::Read(options.dataDirectory / "cached_analytics_0").value(), HasSubstr(R"("ad_showing":false)"));
+
+    Nuvora::RecordNewPlay();
+    Quit();
+    EXPECT_THAT(steps(), ElementsAre("high quit", "save", "low quit"));
 }
 
 TEST_F(BootstrapTest, RecordsLoggedDuringAPauseOrTheQuitLeaveAsOneBatch) {
