@@ -5,6 +5,7 @@
 #include "core/utils/EmbededCoreConfig.h"
 #include "core/utils/TimeUtils.h"
 #include "core/utils/encoding/Encryption.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Time.h"
 
 namespace NuCrossPromotion::CrossPromotion {
@@ -29,7 +30,7 @@ CrossPromotionLocation::CrossPromotionLocation(std::string name,
     : m_name(std::move(name)), m_locationInfo(std::move(locationInfo)), m_ads(std::move(ads)), m_cache(cache) {}
 
 void CrossPromotionLocation::Init() {
-    m_index = Nuvora::GetInt(Bucket::PROMOTION_INDEX, 0, m_name);
+    m_index = std::max(Nuvora::GetInt(Bucket::PROMOTION_INDEX, 0, m_name), 0);
     TryWrapIndexInLimits();
     SaveIndex();
     CheckExpiracy();
@@ -68,7 +69,7 @@ void CrossPromotionLocation::UpdateAd() {
 }
 
 int CrossPromotionLocation::BumpIndex() {
-    ++m_index;
+    m_index = Math::Saturate(m_index + int64_t{1});
     TryWrapIndexInLimits();
     SaveIndex();
     return m_index;

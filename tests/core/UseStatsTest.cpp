@@ -2,9 +2,12 @@
 
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Nuvora.h"
+#include "core/utils/Application.h"
 #include "platform/ui/Canvas.h"
 #include "support/LocalBackend.h"
 #include "support/app/AppTest.h"
+
+#include <climits>
 
 namespace {
 
@@ -24,6 +27,22 @@ TEST_F(UseStatsTest, AnUpdateRestartsOnlyTheCountsOfTheVersion) {
     EXPECT_EQ(Stats().GetNumberOfSessionsThisVersion(), 1);
     EXPECT_EQ(Stats().GetInstallTime(), 1000);
     EXPECT_TRUE(Stats().GetHasBeenUpdated());
+}
+
+TEST_F(UseStatsTest, CountsStopAtTheLargestThatTheyCanHold) {
+    SeedPreferences({{"BUCKET_USE_STATS", fmt::format(R"({{"stats_boot_count":{0}, "stats_boot_count_this_version":{0},
+        "stats_session_count":{0}, "stats_session_count_this_version":{0}, "total_number_of_plays":{0},
+        "interstitials_watched":{0}, "current_install_version":"{1}"}})",
+                                                      INT_MAX, NuCore::Utils::Application::GetApplicationVersion())}});
+    Boot();
+    Pause();
+    Resume();
+    Nuvora::RecordNewPlay();
+    EXPECT_EQ(Nuvora::IncrementAndSetInt("interstitials_watched"), INT_MAX);
+    for (const int count :
+         {Stats().GetNumberOfBoots(), Stats().GetNumberOfBootsThisVersion(), Stats().GetNumberOfSessions(),
+          Stats().GetNumberOfSessionsThisVersion(), Stats().GetTotalNumberOfPlays(), Stats().GetInterstitialsWatched()})
+        EXPECT_EQ(count, INT_MAX);
 }
 
 TEST_F(UseStatsTest, CountsEachMomentOfASessionOnce) {

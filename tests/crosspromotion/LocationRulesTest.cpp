@@ -3,6 +3,8 @@
 #include "crosspromotion/CrossPromotionLocation.h"
 #include "support/app/AppTest.h"
 
+#include <climits>
+
 using namespace NuCrossPromotion::CrossPromotion;
 
 namespace {
@@ -73,11 +75,22 @@ TEST_F(LocationRulesTest, ThePositionLastsUntilTheListOrTheDayChanges) {
     EXPECT_EQ(Launch("Place", "{}", 4).Index(), 0);
 }
 
-TEST_F(LocationRulesTest, AWrongSettingANegativePositionOrAnEarlyMomentShowsNothing) {
+TEST_F(LocationRulesTest, ASavedPositionOrCountOutOfRangeStaysInIt) {
+    Launch("Place", "{}");
+    Nuvora::SetInt("CrossPromotionLocIndex", -1, "Place");
+    CrossPromotionLocation place = Launch("Place", "{}");
+    EXPECT_EQ(place.Index(), 0);
+    EXPECT_TRUE(place.CanShow());
+
+    Nuvora::SetInt("banner_counter", INT_MAX, "Place");
+    place.IncreaseAdsBetweenCounter();
+    EXPECT_EQ(Nuvora::GetInt("banner_counter", 0, "Place"), INT_MAX);
+    EXPECT_TRUE(place.CanShow_AdsBetween());
+}
+
+TEST_F(LocationRulesTest, AWrongSettingOrAnEarlyMomentShowsNothing) {
     EXPECT_FALSE(Launch("Wrong", R"({"loopList": 1})").CanShow());
     EXPECT_TRUE(Launch("Place", "{}").CanShow());
-    Nuvora::SetInt("CrossPromotionLocIndex", -1, "Place");
-    EXPECT_FALSE(Launch("Place", "{}").CanShow());
 
     const CrossPromotionLocation late = Launch("Late", R"({"timeBefore": 1000})");
     EXPECT_FALSE(late.CanShow_TimeBefore());

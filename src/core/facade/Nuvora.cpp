@@ -9,6 +9,7 @@
 #include "core/localisation/LocalisationAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "market/MarketAccess.h"
+#include "platform/math/Math.h"
 #include "platform/net/Reachability.h"
 #include "rating/RatingAccess.h"
 #include "settings/GameSettingsAccess.h"
@@ -140,7 +141,7 @@ void Nuvora::SetString(const std::string& bucketKey, const std::string& value, c
 }
 
 int Nuvora::IncrementAndSetInt(const std::string& bucketKey, const std::string& subKey, int increment) {
-    const int sum = GetInt(bucketKey, 0, subKey) + increment;
+    const int sum = Math::Saturate(int64_t{GetInt(bucketKey, 0, subKey)} + increment);
     SetInt(bucketKey, sum, subKey);
     return sum;
 }

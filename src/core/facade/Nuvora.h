@@ -84,6 +84,6 @@ public:
     static void SetFloat(const std::string& bucketKey, float value, const std::string& subKey = "");
     static void SetBool(const std::string& bucketKey, bool value, const std::string& subKey = "");
     static void SetString(const std::string& bucketKey, const std::string& value, const std::string& subKey = "");
-    /// Adds to a saved integer, and returns the sum.
+    /// Adds to a saved integer, and returns the sum, which stops at the ends of the range.
     static int IncrementAndSetInt(const std::string& bucketKey, const std::string& subKey = "", int increment = 1);
 };

@@ -4,6 +4,7 @@
 #include "core/facade/CoreAccess.h"
 #include "core/save/Buckets.h"
 #include "core/utils/Application.h"
+#include "platform/math/Math.h"
 
 namespace NuCore::Stats {
 
@@ -22,7 +23,7 @@ int64_t StoredLong(const char* key) {
 
 void Increment(const char* key) {
     if (const auto core = Darivezu::Core())
-        core->SetInt(key, core->GetInt(key) + 1);
+        core->SetInt(key, Math::Saturate(core->GetInt(key) + int64_t{1}));
 }
 
 } // namespace
@@ -31,7 +32,7 @@ void UseStatsManager::Initialise(SaveData::SaveDataManager& store) {
     if (store.GetLong(Keys::INSTALL_TIME, "", 0) == 0)
         store.SetLong(Keys::INSTALL_TIME, "", TimeUtils::GetEpochTimeMills());
     for (const char* key : {Keys::BOOT_COUNT, Keys::BOOT_COUNT_THIS_VERSION})
-        store.SetInt(key, "", store.GetInt(key, "", 0) + 1);
+        store.SetInt(key, "", Math::Saturate(store.GetInt(key, "", 0) + int64_t{1}));
 
     const std::string version = Utils::Application::GetApplicationVersion();
     if (store.GetString(Keys::CURRENT_INSTALL_VERSION, "", "") != version) {

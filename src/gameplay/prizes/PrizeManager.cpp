@@ -56,7 +56,7 @@ int PrizeManager::GetWrappedPrize(int index) {
 }
 
 int PrizeManager::GetPrizeAmountScaled(int prizeAmount) {
-    const auto visit = static_cast<float>(Nuvora::GetInt(VISITS_TO_PRIZE_BOX_SCREEN) + 1);
+    const auto visit = static_cast<float>(Nuvora::GetInt(VISITS_TO_PRIZE_BOX_SCREEN) + int64_t{1});
     return Math::RoundToInt(Settings()->prizeOrderScalar * visit * static_cast<float>(prizeAmount));
 }
 
