@@ -10,6 +10,10 @@
 #include "settings/GameSettingsAccess.h"
 #include "settings/blocks/ServiceSettings.h"
 
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 namespace NuMarket {
 
 using namespace NuServer;
@@ -19,6 +23,16 @@ namespace {
 
 std::string KeyOf(int index) {
     return MutationHistoryManager::TRANSACTION + std::to_string(index);
+}
+
+/// The index of a record's key; none for any other key, and for digits that `KeyOf` would not have written.
+std::optional<int> IndexOf(std::string_view key) {
+    const std::string_view digits = key.substr(std::string_view(MutationHistoryManager::TRANSACTION).size());
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.starts_with('0') || index < 1)
+        return std::nullopt;
+    return index;
 }
 
 void Store(const Mutation& mutation) {
@@ -36,15 +50,18 @@ void MutationHistoryManager::Initialise() {
     RequestSendToServer(true);
 }
 
+/// Walks the stored records rather than the range between the two stored indexes, which an odd store may make as wide
+/// as the integers.
 void MutationHistoryManager::LoadMutationTreeFromDisk() {
     m_currentMutationIndex = Preferences::GetInt(MUTATION_INDEX, 1);
-    const int acknowledged = std::max(Preferences::GetInt(LAST_MUTATION_INDEX), 0);
-    for (int index = Math::Saturate(acknowledged + int64_t{1}); index < m_currentMutationIndex; ++index) {
-        if (!Preferences::HasKey(KeyOf(index)))
+    const int acknowledged = Preferences::GetInt(LAST_MUTATION_INDEX);
+    for (const std::string& key : Preferences::KeysStartingWith(TRANSACTION)) {
+        const std::optional<int> index = IndexOf(key);
+        if (!index || *index <= acknowledged || *index >= m_currentMutationIndex)
             continue;
-        const auto mutation = Mutation::FromJson(Preferences::GetString(KeyOf(index)));
-        if (mutation && mutation->mutationIndex == index && !mutation->type.empty())
-            m_pending[index] = *mutation;
+        const auto mutation = Mutation::FromJson(Preferences::GetString(key));
+        if (mutation && mutation->mutationIndex == *index && !mutation->type.empty())
+            m_pending[*index] = *mutation;
     }
 }
 
@@ -151,11 +168,13 @@ void MutationHistoryManager::SendPartialOnlineDataSuccessCallback(const Response
 }
 
 void MutationHistoryManager::ClearQueue(int untilMutationIndex) {
-    if (untilMutationIndex < 0)
+    // Numbering on from a larger one would bring the index to its end, where each new record takes the place of the
+    // one before.
+    if (untilMutationIndex < 0 || untilMutationIndex > m_currentMutationIndex)
         return;
     Preferences::SetInt(LAST_MUTATION_INDEX, untilMutationIndex);
-    // The back end is ahead after a crash that lost the preferences' last changes; it would ignore those numbers.
-    if (untilMutationIndex >= m_currentMutationIndex)
+    // A crash may have taken from the store indexes that the back end applied; it would ignore this one next.
+    if (untilMutationIndex == m_currentMutationIndex)
         SetNextIndex(untilMutationIndex + int64_t{1});
     while (!m_pending.empty() && m_pending.begin()->first <= untilMutationIndex)
         Preferences::DeleteKey(KeyOf(m_pending.extract(m_pending.begin()).key()));

@@ -42,7 +42,8 @@ public:
 
     /// Uploads every pending record, if an upload is due or forced. It does not wait for an earlier one.
     void RequestSendToServer(bool forceSend);
-    /// Takes an acknowledgement: drops every record up to that index. A negative one is ignored.
+    /// Takes an acknowledgement: drops every record up to that index. One below 0, or beyond the next index to give,
+    /// is ignored.
     void ClearQueue(int untilMutationIndex);
 
 private:

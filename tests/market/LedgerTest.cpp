@@ -146,18 +146,41 @@ TEST_F(Ledger, SendsWhatItCanReadOfTheStoredRecordsAtStart) {
     EXPECT_EQ(Coins(), GIFT + 3);
 }
 
-TEST_F(Ledger, NumbersOnFromAnAcknowledgementThatIsAheadAndIgnoresANegativeOne) {
+TEST_F(Ledger, StartsFromTheStoredRecordsAloneHoweverFarApartTheirIndexesAre) {
+    Boot();
+    Preferences::SetInt(LAST_INDEX, 0);
+    Preferences::SetInt(NEXT_INDEX, INT_MAX);
+    for (const int index : {2, INT_MAX - 1})
+        Preferences::SetString("transhist_transaction_" + std::to_string(index), Record(index, index == 2 ? 3 : 4));
+    // Not records of this range: a number beyond it, one with a leading zero, one with a sign.
+    for (const char* stray :
+         {"transhist_transaction_2147483647", "transhist_transaction_02", "transhist_transaction_+2"})
+        Preferences::SetString(stray, Record(2, 100));
+
+    MutationHistoryManager ledger;
+    ledger.Initialise();
+    EXPECT_EQ(ledger.GetBankMutation("coin"), 7);
+}
+
+TEST_F(Ledger, IgnoresAnAcknowledgementBeyondItsNextIndex) {
     Boot();
     MutationHistoryManager ledger;
     ledger.DoBankTransaction("coin", 5, "");
-    ledger.DoBankTransaction("coin", 6, "");
-    ledger.ClearQueue(-3);
-    EXPECT_EQ(Preferences::GetInt(LAST_INDEX), 0);
-    EXPECT_EQ(ledger.GetBankMutation("coin"), 11);
+    ledger.DoBankTransaction("coin", -6, "");
+    // The next index is 3.
+    for (const int ignored : {-3, 4, INT_MAX}) {
+        ledger.ClearQueue(ignored);
+        EXPECT_EQ(Preferences::GetInt(LAST_INDEX), 0) << ignored;
+    }
+    ledger.DoBankTransaction("coin", -1, "");
+    ledger.DoBankTransaction("coin", -2, "");
+    EXPECT_EQ(ledger.GetBankMutation("coin"), -4);
+    EXPECT_EQ(StoredAmount(4), -2);
 
-    ledger.ClearQueue(9);
+    // The next index itself: the back end applied indexes that a crash took from the store, and numbering goes on.
+    ledger.ClearQueue(5);
     ledger.DoBankTransaction("coin", 7, "");
-    EXPECT_EQ(StoredAmount(10), 7);
+    EXPECT_EQ(StoredAmount(6), 7);
     MutationHistoryManager reloaded;
     reloaded.Initialise();
     EXPECT_EQ(reloaded.GetBankMutation("coin"), 7);

@@ -110,6 +110,14 @@ bool Preferences::HasKey(const std::string& key) {
     return s_values.contains(key);
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(const std::string& prefix) {
+    std::vector<std::string> keys;
+    for (auto entry = s_values.lower_bound(prefix); entry != s_values.end() && entry->first.starts_with(prefix);
+         ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 void Preferences::DeleteKey(const std::string& key) {
     s_changed |= s_values.erase(key) > 0;
 }

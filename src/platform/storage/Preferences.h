@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 /// The key-value store that outlives a run. Changes stay in memory until `Save`.
 /// A key holds one value of one type; a read of another type gives the default.
@@ -16,6 +17,8 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 
 bool HasKey(const std::string& key);
+/// The keys that begin with `prefix`, in byte order. Costs what they number, not what the store holds.
+std::vector<std::string> KeysStartingWith(const std::string& prefix);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 

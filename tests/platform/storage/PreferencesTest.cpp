@@ -38,6 +38,8 @@ TEST_F(PreferencesTest, KeepsTypesAcrossRunsInPrivateFiles) {
     EXPECT_EQ(Preferences::GetFloat("int", 9), 9);
     EXPECT_EQ(Preferences::GetString("int", "default"), "default");
     EXPECT_FALSE(Preferences::HasKey("deleted") || Preferences::HasKey("unsaved"));
+    EXPECT_THAT(Preferences::KeysStartingWith("t"), testing::ElementsAre("text"));
+    EXPECT_THAT(Preferences::KeysStartingWith("not"), testing::IsEmpty());
     EXPECT_EQ(fs::status(m_file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(DataDirectory::Persistent()).permissions(), fs::perms::owner_all);
 }
