@@ -54,7 +54,8 @@ bool InventoryItemManager::IsHeld(const std::string& code) const {
 bool InventoryItemManager::HasPurchasedProduct(const std::shared_ptr<Product>& product) const {
     if (!product)
         return false;
-    const std::vector<std::string> codes = ProductExtensions::GetInventoryItemCodes(*product);
+    std::vector<std::string> codes = ProductExtensions::GetInventoryItemCodes(*product);
+    std::erase(codes, "");
     return !codes.empty() && std::ranges::all_of(codes, [this](const std::string& code) { return IsHeld(code); });
 }
 
@@ -65,7 +66,7 @@ int InventoryItemManager::GetPlayerInventoryQuantityOfInventoryItem(const Invent
 
 void InventoryItemManager::PurchaseInventoryItemsFromProduct(const Product& product) {
     for (const auto& effect : product.sideEffects) {
-        if (!effect)
+        if (!effect || effect->relatedCode.empty())
             continue;
         m_mutationHistoryManager->DoInventoryTransaction(effect->relatedCode, effect->quantity);
         Darivezu::Analytics()->AddEvent(NuAnalytics::GameItemSchema(effect->relatedCode, effect->quantity,

@@ -25,13 +25,14 @@ public:
     bool HasInventory() const { return m_responseObjectHandler != nullptr; }
     std::shared_ptr<NuServer::Inventory> GetInventoryObjectFromCache() const;
 
-    /// Whether the product grants items and the player holds them all.
+    /// Whether the product grants items and the player holds them all. A grant that names no item does not count.
     bool HasPurchasedProduct(const std::shared_ptr<NuServer::Product>& product) const;
     /// An item is held when either the back end's quantity or the pending sum is not 0.
     bool GetPlayerOwnsInventoryItem(const Item& invItem) const { return invItem && IsHeld(invItem->code); }
     /// May be negative.
     int GetPlayerInventoryQuantityOfInventoryItem(const NuServer::InventoryItem& invItem) const;
-    /// Records the product's items in the ledger and reports each to analytics.
+    /// Records the product's items in the ledger and reports each to analytics. A grant that names no item is left out:
+    /// it would be kept and uploaded under an empty key.
     void PurchaseInventoryItemsFromProduct(const NuServer::Product& product);
 
     const NuServer::InventoryItems& GetInventoryItems() const { return m_inventoryItems; }

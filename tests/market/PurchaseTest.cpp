@@ -72,13 +72,24 @@ TEST_F(Purchase, OfAnOddProductDoesNoHarm) {
     for (const char* code : {"unknown", "club_set_offer", "club_set", "stickers"})
         Buy(code);
     EXPECT_THAT(results, ElementsAre(":3", "stickers:1"));
-    EXPECT_EQ(Json::Parse(Stored(1))["objectKey"], Json(""));
-    EXPECT_EQ(Json::Parse(Stored(2))["objectKey"], Json("wave_medal"));
+    // The grant that names no item is left out.
+    EXPECT_EQ(Json::Parse(Stored(1))["objectKey"], Json("wave_medal"));
+    EXPECT_EQ(Json::Parse(Stored(2))["amount"], Json(-50));
     EXPECT_TRUE(Market().HasPurchasedProduct(Market().GetProductWithCode("stickers")));
     EXPECT_EQ(Coins(), GIFT - 50);
     Settle();
-    EXPECT_EQ(Stored(3), "") << "the back end takes the grant that names no item";
+    EXPECT_EQ(Stored(2), "");
     EXPECT_TRUE(Market().HasPurchasedProduct(Market().GetProductWithCode("stickers")));
+    EXPECT_EQ(LastUpload().AsList().size(), 2u);
+
+    Pause();
+    Resume();
+    Settle();
+    std::vector<std::string> granted;
+    for (const Json& record : backend.AnalyticsRecords())
+        if (record["event_info_type"] == Json("game_item"))
+            granted.push_back(record.Dump());
+    EXPECT_THAT(granted, ElementsAre(testing::HasSubstr("wave_medal")));
 }
 
 TEST_F(Purchase, SurvivesCallbacksAndListenersThatBuyOrThrow) {
