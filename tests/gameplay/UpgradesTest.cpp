@@ -26,11 +26,19 @@ TEST(UpgradePrices, FollowTheirRuleAndSaturate) {
         {{.exponential = true, .manualEntry = {10, 20, 30}}, 5, 30},
         {{.exponential = true, .initialValue = 100, .increaseValue = 1.5f}, 400, MOST},
         {{.initialValue = MOST - 1, .increaseValue = 1e18f}, 100, MOST},
+        // No setting makes a level free or pays for buying it.
+        {{.exponential = true, .initialValue = 0, .increaseValue = INFINITY}, 1, MOST},
+        {{.quadratic = true, .initialValue = 50, .increaseValue = INFINITY}, 0, MOST},
+        {{.initialValue = 50, .increaseValue = NAN}, 2, MOST},
+        {{.manualEntry = {10, NAN}}, 1, MOST},
+        {{.exponential = true, .initialValue = -100, .increaseValue = 1e30f}, 2, 0},
+        {{.initialValue = -500, .increaseValue = 100}, 3, 0},
+        {{.manualEntry = {-10}}, 0, 0},
     };
     for (const auto& [cost, level, price] : cases) {
         UpgradeData data;
         data.SetUpgradeCostObject(cost);
-        EXPECT_EQ(data.GetCost(level), price);
+        EXPECT_EQ(data.GetCost(level), price) << cost.initialValue << " " << cost.increaseValue << " " << level;
     }
 }
 

@@ -7,6 +7,9 @@
 #include "platform/math/Math.h"
 #include "settings/blocks/UpgradeSettings.h"
 
+#include <cmath>
+#include <limits>
+
 namespace NuGameplay {
 
 namespace {
@@ -118,10 +121,13 @@ UpgradeData UpgradeData::From(const NuGameSettings::GameSettings::UpgradeSetting
 }
 
 int64_t UpgradeData::GetCost(int level) const {
-    if (const std::optional<float> price = NonLinear(m_cost, level))
-        return Math::ToInt64(*price);
-    const double step = Math::Round(m_cost.increaseValue);
-    return Math::SaturatingAdd(m_cost.initialValue, Math::ToInt64(step * level));
+    const std::optional<float> nonLinear = NonLinear(m_cost, level);
+    const float step = Math::Round(m_cost.increaseValue);
+    if (std::isnan(nonLinear.value_or(step)))
+        return std::numeric_limits<int64_t>::max();
+    const int64_t price = nonLinear ? Math::ToInt64(*nonLinear)
+                                    : Math::SaturatingAdd(m_cost.initialValue, Math::ToInt64(double{step} * level));
+    return std::max<int64_t>(price, 0);
 }
 
 float UpgradeData::GetValue(int level, bool capped) const {

@@ -68,7 +68,8 @@ public:
     /// Throws when the block has no `cost` or no `value`.
     static UpgradeData From(const NuGameSettings::GameSettings::UpgradeSettings& settings);
 
-    /// The price of the step from `level` to the next. It stops at the end of its range.
+    /// The price of the step from `level` to the next, from 0 to the end of its range. The settings may give any
+    /// number: a price that is no number is the largest, so that no level comes free, and buying never pays.
     int64_t GetCost(int level) const;
     /// With `capped`, an internal cap holds the value back.
     float GetValue(int level, bool capped) const;
