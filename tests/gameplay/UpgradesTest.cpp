@@ -2,6 +2,7 @@
 #include "game/glue/UpgradeDecayData.h"
 #include "game/glue/UpgradeNames.h"
 #include "gameplay/MetaTest.h"
+#include "gameplay/progress/GameProgressManager.h"
 #include "gameplay/upgrades/OfflineEarningsPopUp.h"
 #include "gameplay/upgrades/UpgradeButton.h"
 #include "platform/scene/Time.h"
@@ -102,6 +103,23 @@ TEST_F(Upgrading, APurchaseDebitsIsReportedTwiceAndSurvivesARestart) {
                 testing::AllOf(HasSubstr(R"("app_action_type":"jet.power")"),
                                HasSubstr(R"("app_action_context":"free")"),
                                HasSubstr(R"("game_currency_adjustment":-100)")));
+}
+
+TEST_F(Upgrading, ASavedLevelOrStageStopsAtTheLargest) {
+    BootMeta();
+    auto& progress = *NuGameplay::GameProgressManager::Instance();
+    progress.OverrideLevel(INT_MAX);
+    progress.OverrideStage(INT_MAX);
+    EXPECT_FALSE(progress.CompleteStage(0, 0));
+    EXPECT_EQ(progress.CurrentStage(), INT_MAX);
+    EXPECT_TRUE(progress.CompleteStage(1, 0));
+    EXPECT_EQ(progress.CurrentLevel(), INT_MAX);
+
+    Nuvora::SetInt("upgrade_manager_upgrade", INT_MAX, "Jet.Power");
+    Upgrades().Register("Jet.Power", data, 0);
+    Upgrades().Upgrade("Jet.Power", false);
+    EXPECT_EQ(Level(), INT_MAX);
+    EXPECT_EQ(Nuvora::GetInt("upgrade_manager_upgrade", 0, "Jet.Power"), INT_MAX);
 }
 
 TEST_F(Upgrading, ALevelOutOfReachIsOfferedForAVideoThatOutlivesTheButton) {

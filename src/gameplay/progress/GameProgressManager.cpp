@@ -4,6 +4,7 @@
 #include "analytics/schemas/GameSchemas.h"
 #include "core/facade/Nuvora.h"
 #include "gameplay/GameplaySaveKeys.h"
+#include "platform/math/Math.h"
 
 namespace NuGameplay {
 
@@ -34,10 +35,11 @@ void GameProgressManager::StartStage() {
 bool GameProgressManager::CompleteStage(int levelSize, int score) {
     const int level = m_currentLevel;
     const int stage = m_currentStage;
-    const bool levelComplete = levelSize > 0 && stage + 1 >= levelSize;
-    OverrideStage(levelComplete ? 0 : stage + 1);
+    const int nextStage = Math::Saturate(stage + int64_t{1});
+    const bool levelComplete = levelSize > 0 && nextStage >= levelSize;
+    OverrideStage(levelComplete ? 0 : nextStage);
     if (levelComplete) {
-        OverrideLevel(level + 1);
+        OverrideLevel(Math::Saturate(level + int64_t{1}));
         SendLevelCompletedEvent();
     }
     Report(level, stage, State::COMPLETE, score);

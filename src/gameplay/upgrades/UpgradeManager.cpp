@@ -107,7 +107,8 @@ std::string UpgradeManager::GetValueFormatted(const std::string& name, int level
 
 void UpgradeManager::Upgrade(const std::string& upgradeName, bool videoReward) {
     const int64_t cost = GetCost(upgradeName);
-    const int level = ++Find(upgradeName).level;
+    int& level = Find(upgradeName).level;
+    level = Math::Saturate(level + int64_t{1});
     Nuvora::SetInt(GameplaySaveKeys::UPGRADE_MANAGER_UPGRADE, level, upgradeName);
     SendUpgradeUpgraded(upgradeName);
     ReportUpgrade(upgradeName, cost, level, videoReward);
