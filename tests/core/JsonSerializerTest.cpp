@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 
 using NuCore::Utils::JsonSerializer;
 
@@ -60,4 +62,32 @@ TEST(JsonSerializer, WritesTheCompactAndPrettyForms) {
 
     const JsonTable table = {{"b", JsonList{JsonTable{{"c", 1}}}}, {"a", JsonTable{}}};
     EXPECT_EQ(JsonSerializer::JsonEncode(table, true), "{\n   \"a\": {\n\n   },\n   \"b\": [{\"c\":1}]\n}");
+}
+
+TEST(JsonSerializer, ReadsBackEveryNumberItWrites) {
+    // A float out of range saturates, as the invariant-culture parse does, rather than costing the whole table.
+    const std::pair<const char*, float> saturated[] = {
+        {"1E-50", 0}, {"-1e-400", 0}, {"1e39", FLT_MAX}, {"-1E+39", -FLT_MAX}, {"-1e400", -FLT_MAX}};
+    for (const auto& [text, expected] : saturated) {
+        bool success = false;
+        EXPECT_EQ(JsonSerializer::JsonDecode(text, success), Json(expected)) << text;
+        EXPECT_TRUE(success) << text;
+    }
+    const std::string written = JsonSerializer::JsonEncode(JsonTable{{"tiny", 1e-50}, {"coins", 3}}).value();
+    EXPECT_EQ(written, R"({"tiny":1E-50, "coins":3})");
+    EXPECT_EQ(JsonSerializer::JsonDecode(written)["coins"], Json(3));
+
+    std::vector<float> floats = {FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, -FLT_TRUE_MIN, 0.1f, 1e20f, -0.0f};
+    for (uint32_t bits = 0; bits < 0x7F800000; bits += 65521) {
+        float value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        floats.push_back(value);
+    }
+    for (const float value : floats) {
+        bool success = false;
+        const std::string text = JsonSerializer::JsonEncode(JsonList{value}).value();
+        const Json read = JsonSerializer::JsonDecode(text, success);
+        ASSERT_TRUE(success) << text;
+        EXPECT_EQ(read.AsList().at(0).AsFloat(), value) << text;
+    }
 }

@@ -12,7 +12,8 @@ namespace NuCore::Utils {
 /// The framework's own JSON dialect, in which saves, analytics batches and language files are kept.
 ///
 /// The reader takes commas as optional and ignores whatever follows the first value. A number with a point or an
-/// exponent is a Float; any other is an Int or, when it is large or twelve characters long, a Long.
+/// exponent is a Float, 0 when it is too small for one and the largest with its sign when it is too large; any other
+/// is an Int or, when it is large or twelve characters long, a Long.
 /// The writer puts a space after each comma, escapes everything beyond ASCII and keeps 15 significant digits.
 class JsonSerializer {
 public:

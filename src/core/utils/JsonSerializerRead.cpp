@@ -5,11 +5,30 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace NuCore::Utils {
 
 namespace {
+
+/// A float as the invariant-culture parse reads it: one too small for 32 bits is 0, and one too large is the
+/// largest float with its sign, so that every number the writer puts out (doubles too) comes back.
+std::optional<float> ParseSaturatedFloat(std::string_view text) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error == std::errc())
+        return number;
+    // Out of range, so only the side and the sign are wanted; this parse knows them for any exponent.
+    static const locale_t s_invariant = newlocale(LC_ALL_MASK, "C", nullptr);
+    const double wide = strtod_l(std::string(text).c_str(), nullptr, s_invariant);
+    const float magnitude = std::fabs(wide) > 1 ? std::numeric_limits<float>::max() : 0.0f;
+    return std::signbit(wide) ? -magnitude : magnitude;
+}
 
 /// Every step throws `JsonError` at the first thing that it cannot take.
 class Reader {
@@ -138,7 +157,7 @@ private:
         constexpr int64_t LARGEST_INT = std::numeric_limits<int>::max();
         const std::string_view text = ConsumeRunOf("0123456789+-.eE");
         if (text.find_first_of(".eE") != std::string_view::npos)
-            return Required(ParseFloat(text));
+            return Required(ParseSaturatedFloat(text));
         const int64_t number = Required(ParseInt64(text));
         if (text.size() < 12 && number >= -LARGEST_INT && number <= LARGEST_INT)
             return static_cast<int>(number);
