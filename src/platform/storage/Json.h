@@ -81,8 +81,8 @@ public:
     Json& operator=(Json other) noexcept;
     ~Json();
 
-    /// Reads standard JSON. A whole number is an Int when it fits, else a Long; any other number is a Float.
-    /// Throws `JsonError`.
+    /// Reads standard JSON. A whole number is an Int when it fits, else a Long; any other number is a Float, or a
+    /// Double when a float cannot hold it. Anything but white space after the value is an error. Throws `JsonError`.
     static Json Parse(std::string_view text);
     /// Like `Parse`, but gives nothing for malformed text.
     static std::optional<Json> TryParse(std::string_view text);

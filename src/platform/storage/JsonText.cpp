@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace {
 
 using Standard = nlohmann::ordered_json;
@@ -22,7 +24,13 @@ public:
         return std::in_range<std::int64_t>(value) ? number_integer(static_cast<std::int64_t>(value))
                                                   : Add(static_cast<float>(value));
     }
-    bool number_float(double value, const std::string&) override { return Add(static_cast<float>(value)); }
+    /// A number that a float would turn into infinity or 0 stays a double, so that it is written back as it came.
+    /// The parser itself refuses one beyond the range of a double.
+    bool number_float(double value, const std::string&) override {
+        constexpr double ROUNDS_TO_INFINITY = 0x1.ffffffp127; // halfway between the largest float and 2^128
+        const bool fits = std::fabs(value) < ROUNDS_TO_INFINITY && (value == 0 || static_cast<float>(value) != 0);
+        return fits ? Add(static_cast<float>(value)) : Add(value);
+    }
     bool string(std::string& value) override { return Add(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(JsonTable()); }
@@ -101,6 +109,9 @@ Standard ToStandard(const Json& value) {
 } // namespace
 
 Json Json::Parse(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, and would ignore whatever follows it.
+    if (text.find('\0') != std::string_view::npos)
+        throw JsonError("a NUL byte in the text");
     Builder builder;
     Standard::sax_parse(text, &builder);
     return builder.Take();

@@ -1,6 +1,8 @@
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
 
+#include <cfloat>
+
 namespace {
 
 using ResourcesTest = EngineTest;
@@ -24,10 +26,21 @@ TEST(JsonTest, OrderAndNumberKindsSurviveARoundTrip) {
     EXPECT_EQ(Json(JsonList{NAN, INFINITY}).Dump(), "[null,null]");
 }
 
+TEST(JsonTest, ANumberBeyondAFloatIsKeptAsADouble) {
+    const Json json = Json::Parse("[1e39,-1e39,1e-50,3.4028235677973366e38,3.4028234e38]");
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(json.AsList()[i].GetKind(), Json::Kind::Double) << i;
+    EXPECT_EQ(json.AsList()[4], Json(FLT_MAX));
+    EXPECT_EQ(json.Dump(), "[1e+39,-1e+39,1e-50,3.4028235677973366e+38,3.4028235e+38]");
+    EXPECT_EQ(Json::Parse(json.Dump()), json);
+}
+
 TEST(JsonTest, MalformedOrBottomlessTextIsRefused) {
+    using namespace std::string_literals;
     for (const std::string& text :
-         std::vector<std::string>{"", "{", "[1,]", "1 2", "\"\xFF\"", std::string(100000, '[')})
-        EXPECT_FALSE(Json::TryParse(text));
+         std::vector<std::string>{"", "{", "[1,]", "1 2", "\"\xFF\"", std::string(100000, '['), "[1]\0garbage"s,
+                                  "[1] \0"s, "\0"s, "\"a\0\""s, "1e400", "[-1e309]"})
+        EXPECT_FALSE(Json::TryParse(text)) << text;
 }
 
 } // namespace
