@@ -26,3 +26,11 @@ TEST(Gzip, RefusesDamagedTruncatedAndOversizedStreams) {
     stream[stream.size() - 6] ^= 1;
     EXPECT_FALSE(Gzip::Decompress(stream));
 }
+
+TEST(Gzip, ReadsEveryMemberAndNothingElse) {
+    const std::string members = Gzip::Compress("ab") + Gzip::Compress("") + Gzip::Compress("cd");
+    EXPECT_EQ(Gzip::Decompress(members), "abcd");
+    EXPECT_FALSE(Gzip::Decompress(members, 3));
+    for (const std::string& trailer : {std::string(2, '\0'), std::string("x"), Gzip::Compress("ef").substr(0, 12)})
+        EXPECT_FALSE(Gzip::Decompress(members + trailer)) << trailer.size();
+}

@@ -49,6 +49,9 @@ std::optional<std::string> Gzip::Decompress(std::string_view input, size_t limit
         stream.avail_out = sizeof block;
         result = inflate(&stream, Z_NO_FLUSH);
         output.append(block, sizeof block - stream.avail_out);
+        // A stream may hold several members, whose contents follow one another; anything else after one is damage.
+        if (result == Z_STREAM_END && stream.avail_in > 0)
+            result = inflateReset(&stream);
     }
     inflateEnd(&stream);
     if (result != Z_STREAM_END || output.size() > limit)

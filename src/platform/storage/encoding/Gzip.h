@@ -13,7 +13,8 @@ constexpr size_t DEFAULT_LIMIT = size_t{64} << 20;
 
 std::string Compress(std::string_view bytes);
 
-/// The stream's content, or nothing when it is damaged, cut short or unpacks to more than `limit` bytes.
+/// The content of every member of the stream, in turn, or nothing when it is damaged, cut short, followed by bytes
+/// that are no member, or unpacks to more than `limit` bytes.
 std::optional<std::string> Decompress(std::string_view stream, size_t limit = DEFAULT_LIMIT);
 
 } // namespace Gzip
