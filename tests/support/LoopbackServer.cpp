@@ -37,6 +37,12 @@ struct LoopbackServer::State {
         const Answer answer = Ask(received);
         response.status = answer.status;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
+        if (answer.trickles)
+            return response.set_chunked_content_provider(
+                "application/octet-stream", [this, answer](size_t sent, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    return !isEnding && sink.write(&answer.body[sent % answer.body.size()], 1);
+                });
         if (!answer.stalls)
             return response.set_content(answer.body, "application/octet-stream");
         response.set_content_provider(answer.body.size(), "application/octet-stream",

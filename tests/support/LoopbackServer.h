@@ -25,6 +25,9 @@ public:
         std::map<std::string, std::string> headers;
         /// Sends half of the body, then hangs until the server goes.
         bool stalls = false;
+        /// Sends the body a byte at a time, each soon after the last, over and over until the server goes: never
+        /// slow enough to count as a stall, and never done.
+        bool trickles = false;
     };
 
     using Handler = std::function<Answer(const Request&)>;

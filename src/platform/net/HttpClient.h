@@ -14,6 +14,8 @@ struct HttpRequest {
     /// Names and values, sent in order; a name may repeat.
     std::vector<std::pair<std::string, std::string>> headers = {};
     std::string body = {};
+    /// The longest that the whole exchange may take, in seconds; two minutes when not above 0.
+    float timeoutSeconds = 0;
 };
 
 /// The state of one exchange. It changes only between frames, or by `HttpClient::Abort`.

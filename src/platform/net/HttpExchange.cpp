@@ -1,16 +1,21 @@
 #include "platform/net/HttpExchange.h"
 
 #include "platform/device/Configuration.h"
+#include "platform/math/Math.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Ascii.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr long CONNECT_SECONDS = 15;
 constexpr long STALL_SECONDS = 30;
+/// The stall limit alone would let a server that sends a byte a second hold an exchange for ever.
+constexpr float WHOLE_EXCHANGE_SECONDS = 120;
 constexpr long MAX_REDIRECTS = 8;
 constexpr size_t MAX_BODY_BYTES = size_t{256} << 20;
 
@@ -62,6 +67,8 @@ void HttpExchange::SetLimits() {
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+    const float seconds = m_request.timeoutSeconds > 0 ? m_request.timeoutSeconds : WHOLE_EXCHANGE_SECONDS;
+    curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Math::ToInt64(std::ceil(seconds * 1000.0))));
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     if (Url::IsLoopback(m_request.url))
         curl_easy_setopt(m_easy, CURLOPT_NOPROXY, Url::Host(m_request.url).c_str());

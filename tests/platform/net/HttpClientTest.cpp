@@ -16,7 +16,9 @@ LoopbackServer::Answer Serve(const LoopbackServer::Request& request) {
         return {.status = 302, .headers = {{"Location", request.query.at("to")}}};
     if (request.path == "/missing")
         return {.status = 404, .body = "not here"};
-    return {.body = request.method + " " + request.body, .stalls = request.path == "/stall"};
+    return {.body = request.method + " " + request.body,
+            .stalls = request.path == "/stall",
+            .trickles = request.path == "/trickle"};
 }
 
 template <typename Condition>
@@ -99,6 +101,15 @@ TEST_F(HttpClientTest, ReportsProgressAndAborts) {
     EXPECT_EQ(transfer->status, 0);
     EXPECT_FALSE(completed);
     EXPECT_FALSE(HttpClient::IsBusy());
+}
+
+TEST_F(HttpClientTest, AnExchangeThatOutlastsItsLimitFails) {
+    const auto transfer = HttpClient::Send({.url = m_plain.Url("/trickle"), .timeoutSeconds = 1});
+    ASSERT_TRUE(PollUntil([&] { return transfer->isDone; }));
+    EXPECT_EQ(transfer->status, 0);
+    EXPECT_EQ(transfer->body, "");
+    EXPECT_NE(transfer->error, "");
+    EXPECT_GT(transfer->downloadedBytes, 0u);
 }
 
 TEST_F(HttpClientTest, SendsNothingWithoutANetworkAndSurvivesAThrowingCompletion) {
