@@ -1,5 +1,7 @@
 #include "platform/storage/encoding/Nrbf.h"
 #include "server/cache/StoredForm.h"
+#include "server/economy/InventoryRecords.h"
+#include "server/economy/Product.h"
 #include "server/records/CrossPromotionRecords.h"
 #include "server/records/Level.h"
 #include "server/records/ServerObjectFactory.h"
@@ -148,6 +150,25 @@ TEST(Record, TheStoredFormKeepsEveryFieldUnderItsOwnName) {
         hostile.AsTable().Set(member, node);
         EXPECT_THROW(StoredForm::ReadRecord(restored, hostile), JsonError) << member;
     }
+}
+
+TEST(Record, TheStoredFormKeepsTheFieldsThatNoKeyFills) {
+    Product product, restoredProduct;
+    product.price = 1250.5;
+    product.localizedPrice = "1,250";
+    StoredForm::ReadRecord(restoredProduct, Nrbf::Read(Nrbf::Write(StoredForm::WriteRecord(product))));
+    EXPECT_EQ(restoredProduct.price, 1250.5);
+    EXPECT_EQ(restoredProduct.localizedPrice, "1,250");
+
+    InventoryGroup group, restoredGroup;
+    group.consumable = true;
+    StoredForm::ReadRecord(restoredGroup, Nrbf::Read(Nrbf::Write(StoredForm::WriteRecord(group))));
+    EXPECT_TRUE(restoredGroup.consumable);
+
+    // Still nothing of the back end's.
+    product.ParseResponse(Table(R"({"price":7,"localizedPrice":"7"})"));
+    EXPECT_FALSE(product.GenerateHashTable(false).Contains("localizedPrice"));
+    EXPECT_EQ(product.price, 1250.5);
 }
 
 TEST(Record, TheFirstRegistrationWinsAndClassesMatchExactly) {

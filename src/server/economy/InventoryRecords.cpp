@@ -31,6 +31,7 @@ void InventoryGroup::AddMappings(ServerObjectMappings& keys) const {
         {"description", &InventoryGroup::description},
         {"code", &InventoryGroup::code},
         {"image_url", "imageURL", &InventoryGroup::imageURL},
+        {NO_KEY, "consumable", &InventoryGroup::consumable},
     });
 }
 

@@ -32,7 +32,7 @@ struct InventoryItem : ServerObjectDocument {
 struct InventoryGroup : ServerObjectDocument {
     std::string name;
     std::string description;
-    bool consumable = false; ///< The back end has no key for it.
+    bool consumable = false; ///< The back end has no key for it; the cache file keeps it.
     std::string code;
     std::string imageURL;
 

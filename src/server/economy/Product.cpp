@@ -74,6 +74,8 @@ void Product::AddMappings(ServerObjectMappings& keys) const {
         {"extra_data", "extraData", &Product::extraData},
         {"descriptions", &Product::descriptions},
         {"show_in_shop", "showInShop", &Product::showInShop},
+        {NO_KEY, "localizedPrice", &Product::localizedPrice},
+        {NO_KEY, "price", &Product::price},
     });
 }
 

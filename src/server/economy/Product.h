@@ -68,7 +68,8 @@ struct Product : ServerObjectDocument {
     std::shared_ptr<Descriptions> descriptions;
     bool showInShop = false;
 
-    /// The price as the player reads it, and as a number. The market fills both when it takes in the catalogue.
+    /// The price as the player reads it, and as a number. The market fills both when it takes in the catalogue, and the
+    /// cache file keeps them for the launches before it does again.
     std::string localizedPrice;
     double price = 0;
 

@@ -16,7 +16,7 @@ class ServerObjectBase;
 /// What a record field holds and how to reach inside it, with the C++ type erased so that filling, uploading and the
 /// cache file are each written once. Only the operations of the field's own kind are set.
 struct FieldType {
-    enum Kind { BOOL, INT, LONG, FLOAT, STRING, TABLE, RECORD, ARRAY, DICTIONARY };
+    enum Kind { BOOL, INT, LONG, FLOAT, DOUBLE, STRING, TABLE, RECORD, ARRAY, DICTIONARY };
 
     using ElementFiller = std::function<void(void* element, size_t index)>;
     using EntryVisitor = std::function<void(const std::string& key, void* element)>;
@@ -55,6 +55,8 @@ template <>
 struct FieldTypeOf<int64_t> : PlainFieldType<FieldType::LONG> {};
 template <>
 struct FieldTypeOf<float> : PlainFieldType<FieldType::FLOAT> {};
+template <>
+struct FieldTypeOf<double> : PlainFieldType<FieldType::DOUBLE> {};
 template <>
 struct FieldTypeOf<std::string> : PlainFieldType<FieldType::STRING> {};
 template <>

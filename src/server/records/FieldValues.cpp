@@ -26,6 +26,8 @@ void Cast(FieldType::Kind kind, void* field, const Json& value) {
         As<int64_t>(field) = Wire::ToLong(value);
     else if (kind == FieldType::FLOAT)
         As<float>(field) = Wire::ToFloat(value);
+    else if (kind == FieldType::DOUBLE)
+        As<double>(field) = Wire::ToDouble(value);
     else if (kind == FieldType::STRING)
         As<std::string>(field) = Wire::TextForm(value);
     else
@@ -83,6 +85,8 @@ Json Plain(const FieldType& type, void* field) {
         return As<int64_t>(field);
     case FieldType::FLOAT:
         return As<float>(field);
+    case FieldType::DOUBLE:
+        return As<double>(field);
     case FieldType::STRING:
         return As<std::string>(field);
     default:

@@ -20,8 +20,8 @@ namespace NuServer {
 ///         });
 ///     }
 ///
-/// A field is a bool, int, int64_t, float, std::string, JsonTable, a std::shared_ptr to a record, or a std::vector or
-/// std::map<std::string, ...> of those. An empty text, table or array stands for null.
+/// A field is a bool, int, int64_t, float, double, std::string, JsonTable, a std::shared_ptr to a record, or a
+/// std::vector or std::map<std::string, ...> of those. An empty text, table or array stands for null.
 class ServerObjectMappings {
 public:
     /// One row of the table.

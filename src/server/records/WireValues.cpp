@@ -65,6 +65,10 @@ float ToFloat(const Json& value) {
     return value.IsString() ? Parsed(ParseFloat(value.AsString())) : value.AsFloat();
 }
 
+double ToDouble(const Json& value) {
+    return value.IsString() ? Parsed(ParseDouble(value.AsString())) : value.AsDouble();
+}
+
 std::string LenientText(const Json& value) {
     return value.IsString() ? value.AsString() : "";
 }

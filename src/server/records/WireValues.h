@@ -23,6 +23,7 @@ std::vector<std::string> Texts(const Json& value);
 int64_t ToLong(const Json& value);
 int ToInt(const Json& value);
 float ToFloat(const Json& value);
+double ToDouble(const Json& value);
 
 /// The text, or the empty one for a value of any other kind.
 std::string LenientText(const Json& value);
