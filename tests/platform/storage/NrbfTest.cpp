@@ -10,6 +10,11 @@ std::string Int(int32_t value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
+template <class T>
+std::string Bytes(T value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
 std::string Text(const std::string& text) {
     return static_cast<char>(text.size()) + text;
 }
@@ -69,6 +74,41 @@ TEST(Nrbf, ReadsRecordsThatOnlyOtherWritersUse) {
     EXPECT_EQ(
         Nrbf::Read(Stream(systemClass + ReferenceTo(2) + ReferenceTo(3) + numbers + items)),
         Json(Nrbf::Instance("List", {{"items", JsonList{"a", "a", nullptr, nullptr}}, {"numbers", JsonList{4, 5}}})));
+}
+
+TEST(Nrbf, ReadsEveryPrimitiveType) {
+    // Each as a typed member of an array: its type code, then its bytes. A decimal stays the text that it is stored as.
+    const std::pair<std::string, Json> primitives[] = {
+        {"\x01\x01", true},
+        {"\x02\xFF", 255},
+        {"\x03\x41", "A"},
+        {"\x03\xE2\x82\xAC", "€"},
+        {"\x05" + Text("-79228162514264337593543950335.5"), "-79228162514264337593543950335.5"},
+        {"\x06" + Bytes(0.5), 0.5},
+        {"\x07" + Bytes(int16_t{-2}), -2},
+        {"\x08" + Bytes(-3), -3},
+        {"\x09" + Bytes(int64_t{-4}), int64_t{-4}},
+        {"\x0A\xFB", -5},
+        {"\x0B" + Bytes(0.25f), 0.25f},
+        {"\x0C" + Bytes(int64_t{-600'000'000}), int64_t{-600'000'000}},
+        {"\x0D" + Bytes(int64_t{0x48D1'2345'6789'ABCD}), int64_t{0x48D1'2345'6789'ABCD}},
+        {"\x0E" + Bytes(uint16_t{65535}), 65535},
+        {"\x0F" + Bytes(uint32_t{4'000'000'000}), int64_t{4'000'000'000}},
+        {"\x10" + Bytes(uint64_t{1} << 63), 0x1p63},
+        {"\x10" + Bytes(uint64_t{7}), int64_t{7}},
+    };
+    std::string members;
+    JsonList expected;
+    for (const auto& [bytes, value] : primitives) {
+        members += "\x08" + bytes;
+        expected.push_back(value);
+    }
+    const std::string array = ArrayOf(1, static_cast<int>(expected.size())) + members;
+    EXPECT_EQ(Nrbf::Read(Stream(array)), Json(expected));
+
+    const std::string unknown[] = {"\x00", "\x04", "\x11", "\x12", "\x13", "\x03\xFF", "\x03\xC3\x41", "\x03\x80"};
+    for (const std::string& bytes : unknown)
+        EXPECT_THROW(Nrbf::Read(Stream(ArrayOf(1, 1) + "\x08" + bytes + "\x00\x00")), Nrbf::Error) << int(bytes[0]);
 }
 
 TEST(Nrbf, RefusesHostileStreams) {

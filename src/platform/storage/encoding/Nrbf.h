@@ -28,7 +28,9 @@ std::string ClassOf(const Json& value);
 std::string Write(const Json& root);
 
 /// The graph of a stream; what follows its end record is ignored. An object that is referred to twice is copied, and
-/// a cycle is an error. Throws `Error`.
+/// a cycle is an error. Of the primitive types that only other writers use, a Decimal reads as the text it is stored
+/// as, a Char as its text, a TimeSpan or DateTime as its 64 stored bits, and an unsigned number as an Int or a Long,
+/// or a Double beyond those. Throws `Error`.
 Json Read(std::string_view stream);
 
 } // namespace Nrbf

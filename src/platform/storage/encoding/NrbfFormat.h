@@ -43,11 +43,19 @@ enum class Primitive : uint8_t {
     None = 0, ///< Not in the format: marks a member that is a record of its own.
     Boolean = 1,
     Byte = 2,
+    Char = 3,
+    Decimal = 5,
     Double = 6,
     Int16 = 7,
     Int32 = 8,
     Int64 = 9,
+    SByte = 10,
     Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
 };
 
 } // namespace Nrbf

@@ -1,3 +1,4 @@
+#include "platform/storage/Utf8.h"
 #include "platform/storage/encoding/Nrbf.h"
 #include "platform/storage/encoding/NrbfFormat.h"
 
@@ -102,9 +103,41 @@ private:
             return Take<float>();
         case Primitive::Double:
             return Take<double>();
+        case Primitive::SByte:
+            return int{Take<int8_t>()};
+        case Primitive::UInt16:
+            return int{Take<uint16_t>()};
+        case Primitive::UInt32:
+            return int64_t{Take<uint32_t>()};
+        case Primitive::UInt64:
+            return UnsignedLong(Take<uint64_t>());
+        case Primitive::TimeSpan: // ticks
+        case Primitive::DateTime: // ticks, and the kind of time in the top two bits
+            return Take<int64_t>();
+        case Primitive::Decimal:
+            return TakeText();
+        case Primitive::Char:
+            return TakeCharacter();
         default:
             throw Error("unknown primitive type");
         }
+    }
+
+    /// Only beyond a Long does one lose its last digits.
+    static Json UnsignedLong(uint64_t value) {
+        if (value <= uint64_t{INT64_MAX})
+            return static_cast<int64_t>(value);
+        return static_cast<double>(value);
+    }
+
+    /// One character in UTF-8, of one to four bytes.
+    std::string TakeCharacter() {
+        Require(!m_rest.empty(), "the stream is cut short");
+        size_t size = 0;
+        const char32_t code = Utf8::Next(m_rest.substr(0, 4), size);
+        const std::string_view character = TakeBytes(size);
+        Require(code != 0xFFFD || character == "\xEF\xBF\xBD", "a character is not UTF-8");
+        return std::string(character);
     }
 
     void Pay(size_t bytes) {
