@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -43,6 +44,9 @@ fs::path DataDirectory::Default() {
 void DataDirectory::Open(const fs::path& directory) {
     if (!Files::MakeDirectory(directory / CACHE_NAME) || access(directory.c_str(), R_OK | W_OK | X_OK) != 0)
         throw std::runtime_error(fmt::format("cannot write to the data directory {}", directory.string()));
+    // One made by an earlier version, or by hand, may be open to others; what it holds is the player's alone.
+    if (chmod(directory.c_str(), S_IRWXU) != 0 || chmod((directory / CACHE_NAME).c_str(), S_IRWXU) != 0)
+        throw std::runtime_error(fmt::format("cannot make the data directory {} private", directory.string()));
     Lock(directory);
     s_directory = fs::absolute(directory);
     Files::RemoveDrafts(Persistent());

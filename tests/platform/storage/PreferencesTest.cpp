@@ -44,6 +44,17 @@ TEST_F(PreferencesTest, KeepsTypesAcrossRunsInPrivateFiles) {
     EXPECT_EQ(fs::status(DataDirectory::Persistent()).permissions(), fs::perms::owner_all);
 }
 
+TEST(DataDirectoryTest, AnExistingDirectoryIsMadePrivate) {
+    const ScratchFolder temp;
+    const fs::path directory = temp / "shared";
+    fs::create_directories(directory / "cache");
+    fs::permissions(directory, fs::perms::all);
+    fs::permissions(directory / "cache", fs::perms::owner_all | fs::perms::group_all);
+    DataDirectory::Open(directory);
+    EXPECT_EQ(fs::status(directory).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(DataDirectory::Temporary()).permissions(), fs::perms::owner_all);
+}
+
 TEST_F(PreferencesTest, SetsEachDamagedFileAsideAndUsesTheLastGoodCopy) {
     Preferences::SetInt("money", 500);
     Preferences::Save();
