@@ -32,14 +32,16 @@ auto Unless(Read read) -> std::optional<decltype(read())> {
     }
 }
 
+/// Numbers at and beyond the ends of a float's range, and a NUL byte with more after it.
 Inputs JsonSeeds() {
     return {R"({"a": [1, -2.5e3, 12345678901234, true, false, null], "b\n\u00e9\ud83d\ude00": {"c": "é"}})",
-            "[[], {}, 0.1, \"\"]"};
+            "[[], {}, 0.1, \"\"]", "[1E-50, -1e39, 3.4028234e38, 1.40129846432482E-45, 1e-400, -1e400]",
+            std::string("[1]\0garbage", 11)};
 }
 
 void FeedJson(std::string_view input) {
     if (const auto value = Json::TryParse(input))
-        Demand(Json::TryParse(value->Dump()).has_value(), "what was read cannot be written and read again");
+        Demand(Json::TryParse(value->Dump()) == value, "what was read does not come back the same once written");
 }
 
 void FeedDialect(std::string_view input) {
@@ -69,7 +71,12 @@ Inputs AnswerSeeds() {
                            "video_url": "http://127.0.0.1:1/Trailer.mp4", "loop_count": 1, "timer_ms": 15000}},
             "order": ["a"],
             "helper_objects": {"l": {"object_type": "cross_promotion_location", "object_id": "l", "mute": true,
-                                     "show_ads": true, "custom_settings": {"adsBetween": 2}}}})"};
+                                     "show_ads": true, "custom_settings": {"adsBetween": 2}}}})",
+        R"({"hits": {"s": {"object_type": "product", "object_id": "s", "code": "hat", "consumable": true,
+                           "costs": [{"value": 250, "related_code": "coins"}], "price": 3, "localizedPrice": "3"}},
+            "order": ["s"],
+            "helper_objects": {"g": {"object_type": "inventory_group", "object_id": "g", "code": "hats",
+                                     "consumable": true}}})"};
     for (const std::string& name : Resources::List("Configs"))
         if (const auto asset = Json::TryParse(Resources::Read(name).value()); asset && (*asset)["hits"].IsTable())
             seeds.push_back(asset->Dump());
@@ -108,8 +115,27 @@ void FeedAnswer(std::string_view input) {
         CacheSerializer::Deserialize(*stream);
 }
 
+/// An array of one typed member of each primitive type that our writer never uses, from other writers' files.
+std::string OtherPrimitives() {
+    const auto bytes = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const std::string members[] = {"\x03\xE2\x82\xAC",
+                                   "\x05\x05-12.5",
+                                   "\x0A\xFB",
+                                   "\x0C" + bytes(std::int64_t{-600'000'000}),
+                                   "\x0D" + bytes(std::int64_t{0x48D1'2345'6789'ABCD}),
+                                   "\x0E" + bytes(std::uint16_t{65535}),
+                                   "\x0F" + bytes(std::uint32_t{4'000'000'000}),
+                                   "\x10" + bytes(std::uint64_t{1} << 63)};
+    std::string stream = std::string(1, '\0') + bytes(1) + bytes(-1) + bytes(1) + bytes(0) + "\x10" + bytes(1) +
+                         bytes(static_cast<std::int32_t>(std::size(members)));
+    for (const std::string& member : members)
+        stream += "\x08" + member;
+    return stream + "\x0B";
+}
+
 Inputs NrbfSeeds() {
-    Inputs seeds{Nrbf::Write(JsonList{1, std::int64_t{2}, 0.5f, 0.25, true, "text", nullptr, JsonList{1, 2}})};
+    Inputs seeds{Nrbf::Write(JsonList{1, std::int64_t{2}, 0.5f, 0.25, true, "text", nullptr, JsonList{1, 2}}),
+                 OtherPrimitives()};
     for (const std::string& answer : AnswerSeeds())
         seeds.push_back(SnapshotAfter(answer).value());
     CacheSerializer pending;
