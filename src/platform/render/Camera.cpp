@@ -18,6 +18,7 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("fieldOfView", &Camera::m_fieldOfView)
         .Add("nearClip", &Camera::m_nearClip)
         .Add("farClip", &Camera::m_farClip)
+        .Add("minAspect", &Camera::m_minAspect)
         .Add("backgroundColor", &Camera::m_backgroundColor)
         .Add("sky", &Camera::m_sky);
 }
@@ -41,8 +42,11 @@ View Camera::ViewFrom(const Affine& pose) const {
     View view{pose.origin, pose.right.Normalized(), pose.up.Normalized(), pose.forward.Normalized()};
     view.pixels = {m_viewport.x * width, m_viewport.y * height, std::max(m_viewport.width * width, 1.0f),
                    std::max(m_viewport.height * height, 1.0f)};
+    const float aspect = view.pixels.width / view.pixels.height;
     view.halfHeight = std::tan(m_fieldOfView / 2 * Math::DEG_TO_RAD);
-    view.halfWidth = view.halfHeight * view.pixels.width / view.pixels.height;
+    if (aspect < m_minAspect)
+        view.halfHeight *= m_minAspect / aspect;
+    view.halfWidth = view.halfHeight * aspect;
     view.nearClip = m_nearClip;
     view.farClip = m_farClip;
     view.wantsDepthTexture = m_rendersDepthTexture;

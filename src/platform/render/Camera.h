@@ -13,9 +13,13 @@ public:
     /// The one that is drawn: of those active and enabled, the last to become so.
     static Handle<Camera> Main();
 
-    /// Degrees from the bottom of the picture to its top.
+    /// Degrees from the bottom of the picture to its top, on a picture at least as wide as the minimum aspect.
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
+    /// Width over height. On a narrower picture the camera sees as far to the sides as it would at this ratio,
+    /// and further up and down instead, so that a tall phone shows more around the subject and not less. 0 is none.
+    float MinAspect() const { return m_minAspect; }
+    void SetMinAspect(float aspect) { m_minAspect = aspect; }
     /// Shows where there is no sky.
     Color BackgroundColor() const { return m_backgroundColor; }
     void SetBackgroundColor(Color color) { m_backgroundColor = color; }
@@ -41,6 +45,7 @@ private:
     View ViewFrom(const Affine& pose) const;
 
     float m_fieldOfView = 60;
+    float m_minAspect = 0;
     float m_nearClip = 0.5f;
     float m_farClip = 1000;
     Color m_backgroundColor{0.72f, 0.89f, 1, 1};

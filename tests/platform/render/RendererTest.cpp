@@ -29,6 +29,24 @@ TEST_F(RendererTest, FromThePlusXSideForwardRunsToTheRightOfTheScreen) {
     EXPECT_FALSE(Camera::Main());
 }
 
+TEST_F(RendererTest, ATallScreenKeepsTheSidesOfTheMinimumAspectAndAWideOneItsHeight) {
+    const auto camera =
+        Spawn(R"({"components": {"Camera": {"fieldOfView": 90, "minAspect": 0.5}}})")->GetComponent<Camera>();
+    const Vector3 side{5, 0, 10}, top{0, 10, 10};
+    struct Size {
+        int width, height;
+        Vector3 side, top;
+    };
+    for (const Size size :
+         {Size{500, 1000, {1, 0.5f, 10}, {0.5f, 1, 10}}, Size{500, 1500, {1, 0.5f, 10}, {0.5f, 5.0f / 6, 10}},
+          Size{750, 1000, {5.0f / 6, 0.5f, 10}, {0.5f, 1, 10}}}) {
+        Screen::SetSize(size.width, size.height);
+        EXPECT_LT(Vector3::Distance(camera->WorldToViewportPoint(side), size.side), 1e-4f) << size.height;
+        EXPECT_LT(Vector3::Distance(camera->WorldToViewportPoint(top), size.top), 1e-4f) << size.height;
+        EXPECT_LT(Vector3::Distance(camera->ViewportToWorldPoint(size.top), top), 1e-3f) << size.height;
+    }
+}
+
 TEST_F(RendererTest, AnOwnMaterialLeavesTheSharedOneAlone) {
     WriteAsset("Green.json", R"({"color": "#00FF00"})");
     const char* box = R"({"components": {"MeshRenderer": {"mesh": "box", "material": "Green"}}})";
