@@ -2,6 +2,7 @@
 #include "game/glue/GameSaveKeys.h"
 #include "game/glue/UpgradeDecayData.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "race/RaceTest.h"
 
 namespace {
@@ -54,6 +55,28 @@ TEST_F(RunnerTest, HopsOffTheTopOfAFoamedWall) {
         EXPECT_THAT(states, testing::IsSupersetOf({State::CLIMBING, State::HOP})) << end;
         EXPECT_FALSE(climbsThenRuns(states)) << end;
     }
+}
+
+TEST_F(RunnerTest, ItsMarkLiesBelowItAndFadesAsItRises) {
+    StartOnProvingGround(12);
+    const auto mark = [] { return Player().Object().Find("Shadow"); };
+    const auto drawnAt = [&] { return mark()->DrawTransform().origin; };
+    const auto alpha = [&] { return mark()->GetComponent<Renderer>()->GetColor().a; };
+    RunFrames(5);
+    ASSERT_TRUE(mark()->GetComponent<Renderer>()->IsEnabled());
+    EXPECT_NEAR(drawnAt().y, 0, 0.05f);
+    EXPECT_NEAR(drawnAt().z, Player().Object().DrawTransform().origin.z, 0.01f);
+    EXPECT_NEAR(alpha(), 1, 0.05f);
+    const float size = mark()->LocalScale().x;
+
+    Player().PushInDirection({0, 9, 0}, ForceMode::Impulse, State::FALLING);
+    ASSERT_TRUE(RunUntil([] { return Position().y > 3; }, 2));
+    EXPECT_NEAR(drawnAt().y, 0, 0.05f) << "it stays on the track";
+    EXPECT_LT(alpha(), 0.8f);
+    EXPECT_LT(mark()->LocalScale().x, size);
+
+    ASSERT_TRUE(RunUntil([] { return Position().z > 13; }));
+    EXPECT_NEAR(drawnAt().y, -2, 0.1f) << "past the end of the track it lies on the sea";
 }
 
 TEST_F(RunnerTest, SmoothWallStopsItUntilFoamIsSprayed) {

@@ -21,12 +21,13 @@
 #include "game/runner/CharacterPlayer.h"
 #include "game/runner/Checkpoint.h"
 #include "game/runner/ClimbTrigger.h"
+#include "game/runner/GroundShadow.h"
 #include "platform/content/ComponentTypes.h"
 
 void RegisterRaceComponents() {
     ComponentTypes::Register<GameManager, LevelManager, LevelDataManager, Level, FinishLine>();
     ComponentTypes::Register<Character, HeroController, CharacterPlayer, AimController>();
-    ComponentTypes::Register<Checkpoint, CheckpointController, ClimbTrigger, NoClimbTrigger>();
+    ComponentTypes::Register<Checkpoint, CheckpointController, ClimbTrigger, NoClimbTrigger, GroundShadow>();
     ComponentTypes::Register<Weapon, Trajectory, FoamStream, Globule, FoamTrigger, KinematicByFoam, FuelGauge>();
     ComponentTypes::Register<CharacterAI, DynamicDifficultyHandler, CameraController, TimeStopper>();
     ComponentTypes::Register<EndLevelPlatforms, Platform>();

@@ -88,6 +88,7 @@ void Character::ChangeAnimationSpeed(float newSpeed) {
 }
 
 void Character::Ragdoll(bool ragdoll) {
+    m_isRagdoll = ragdoll;
     for (const Handle<RigidBody>& body : m_rigidBodies)
         if (body)
             body->SetKinematic(!ragdoll);

@@ -42,6 +42,8 @@ public:
     void ChangeAnimationSpeed(float newSpeed);
     /// Hands the limbs to physics, or back to the animator.
     void Ragdoll(bool ragdoll);
+    /// Limp: the ragdoll moves the body, and the runner's own place means nothing to the eye.
+    bool IsRagdoll() const { return m_isRagdoll; }
     /// Changes the velocity of every limb by `direction` times `strength`.
     void ApplyForceToRagdoll(Vector3 direction, float strength);
     /// Keeps the right hand on the gun, or lets it go.
@@ -88,6 +90,7 @@ private:
     std::vector<Handle<RigidBody>> m_rigidBodies;
     bool m_hasTurbo = false;
     bool m_holdsGunAloft = false;
+    bool m_isRagdoll = false;
 };
 
 /// The body as the player's runner carries it.
