@@ -3,7 +3,9 @@
 #include "game/levels/LevelManager.h"
 #include "gameplay/ghost/GhostManager.h"
 #include "platform/storage/Resources.h"
+#include "platform/window/Screen.h"
 #include "race/RaceTest.h"
+#include "race/Sightline.h"
 
 using NuGameplay::GhostManager;
 
@@ -12,6 +14,40 @@ namespace {
 int LevelCount() {
     return static_cast<int>(Resources::ReadJson("Configs/Levels")["order"].AsList().size());
 }
+
+/// Where the runner's body is in the picture, once a second of game time, on a tall, a usual and a wide phone.
+class Sightings {
+public:
+    /// Looks when a second has passed since the last look.
+    void Watch() {
+        if (Time::Now() < m_next)
+            return;
+        m_next = Time::Now() + 1;
+        const int width = Screen::Width(), height = Screen::Height();
+        const Vector3 body = Level::Instance()->GetPlayer()->Object().Find("Model")->Child(0).Find("Body")->Position();
+        for (Count& count : m_counts) {
+            Screen::SetSize(count.width, count.height);
+            const Sightline sight = Sightline::To(body, RUNNER_DEPTH);
+            ++count.samples;
+            count.seen += sight.onScreen && !sight.hidden ? 1 : 0;
+        }
+        Screen::SetSize(width, height);
+    }
+
+    void Expect() const {
+        for (const Count& count : m_counts)
+            EXPECT_GE(count.seen, count.samples * 0.98) << count.width << "x" << count.height;
+    }
+
+private:
+    /// The runner's half thickness: what hides less of it than that only grazes it.
+    static constexpr float RUNNER_DEPTH = 0.4f;
+    struct Count {
+        int width, height, samples = 0, seen = 0;
+    };
+    std::array<Count, 3> m_counts{{{540, 1260}, {540, 960}, {600, 800}}};
+    double m_next = 0;
+};
 
 class EveryLevelTest : public RaceTest, public testing::WithParamInterface<int> {
 protected:
@@ -27,9 +63,16 @@ protected:
     }
 
     /// Runs on without foam until the line is crossed, or a whole death and respawn would have brought no headway.
-    static bool CrossesTheLineUnaided() {
+    static bool CrossesTheLineUnaided(Sightings& sightings) {
         RaceWatcher watcher;
-        const auto gainsGround = [] { return RunUntil([goal = Position().z + 1] { return Position().z > goal; }, 6); };
+        const auto gainsGround = [&] {
+            return RunUntil(
+                [&, goal = Position().z + 1] {
+                    sightings.Watch();
+                    return Position().z > goal;
+                },
+                6);
+        };
         while (!watcher.HasCrossedLine())
             if (!gainsGround())
                 return false;
@@ -38,11 +81,12 @@ protected:
 };
 
 // One test for it all, and none of the bonus stage, since a race is slow under the sanitizers.
-TEST_P(EveryLevelTest, NeedsFoamAndIsWonWithNoUpgradeAtFullDecay) {
+TEST_P(EveryLevelTest, NeedsFoamAndIsWonWithNoUpgradeAtFullDecayAndKeepsTheRunnerInView) {
     StartRace(GetParam());
     if (GetParam() > 0)
         ExpectThreeRunsToTheFinishLine();
-    ASSERT_FALSE(CrossesTheLineUnaided());
+    Sightings sightings;
+    ASSERT_FALSE(CrossesTheLineUnaided(sightings));
 
     Nuvora::SetFloat(GameSaveKeys::SPEED_DECAY, 1000);
     Nuvora::SetFloat(GameSaveKeys::FOAM_DECAY, 1000);
@@ -52,12 +96,15 @@ TEST_P(EveryLevelTest, NeedsFoamAndIsWonWithNoUpgradeAtFullDecay) {
     Autoplayer player;
     ASSERT_TRUE(RunUntil([&] { return player.Watcher().IsRacing(); }));
     const double start = Time::Now();
-    while (!player.Watcher().HasCrossedLine() && Time::Now() - start < 40)
+    while (!player.Watcher().HasCrossedLine() && Time::Now() - start < 40) {
         player.PlayFrame();
+        sightings.Watch();
+    }
 
     ASSERT_TRUE(player.Watcher().HasCrossedLine()) << "it came to z = " << Position().z;
     EXPECT_GT(Time::Now() - start, 20);
     EXPECT_TRUE(GameManager::Instance()->PlayerHasWon());
+    sightings.Expect();
 }
 
 INSTANTIATE_TEST_SUITE_P(Course, EveryLevelTest, testing::Range(0, LevelCount()));

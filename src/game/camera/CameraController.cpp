@@ -16,6 +16,8 @@ namespace {
 
 constexpr float INTRO_TRANSITION_TIME = 2.5f;
 constexpr float MAX_DELAY_TIME = 1;
+/// Further from its place on the orbit than a physics step can take a runner: the target was put somewhere else.
+constexpr float JUMP_DISTANCE = 3;
 
 } // namespace
 
@@ -76,6 +78,17 @@ Vector3 CameraController::ToTarget() const {
 void CameraController::OnPhysicsStep() {
     if (m_target && m_followTarget)
         SnapToRacePos();
+}
+
+void CameraController::OnLateFrame() {
+    // A runner brought back to its checkpoint moves between physics steps; met only at the next one, it would be
+    // drawn for a frame where the camera is not.
+    if (!m_target || !m_followTarget)
+        return;
+    if (Vector3::Distance(Object().Position(), GetFollowPos(m_yaw, m_pitch, m_distance)) > JUMP_DISTANCE) {
+        SnapToRacePos();
+        Object().SkipInterpolation();
+    }
 }
 
 void CameraController::SnapToRacePos() {

@@ -27,6 +27,7 @@ public:
 private:
     void Init() override;
     void OnPhysicsStep() override;
+    void OnLateFrame() override;
     void OnLevelGenerated();
     void OnGameStarted();
     void OnRestarted();

@@ -37,6 +37,9 @@ void CharacterPlayer::EnterDead() {
     Nuvora::IncrementAndSetInt(GameSaveKeys::NUMBER_DEATHS);
     StartRoutine(DeathSequence());
     m_character->Ragdoll(true);
+    // The limp body drops where it is; left with its speed, the runner's own place, which the camera follows, would
+    // slide on without it and leave it behind the edge of the picture.
+    m_rigidbody->SetVelocity({0, std::min(m_rigidbody->Velocity().y, 0.0f), 0});
 }
 
 Routine CharacterPlayer::DeathSequence() {
