@@ -27,9 +27,13 @@ public:
         const Vector3 body = Level::Instance()->GetPlayer()->Object().Find("Model")->Child(0).Find("Body")->Position();
         for (Count& count : m_counts) {
             Screen::SetSize(count.width, count.height);
-            const Sightline sight = Sightline::To(body, RUNNER_DEPTH);
+            // A post or a rail that crosses the runner leaves it in view; it is hidden when the whole of it is.
+            const bool seen = Sightline::To(body, RUNNER_DEPTH).onScreen &&
+                              std::ranges::any_of(AROUND_THE_BODY, [body](Vector3 offset) {
+                                  return !Sightline::To(body + offset, RUNNER_DEPTH).hidden;
+                              });
             ++count.samples;
-            count.seen += sight.onScreen && !sight.hidden ? 1 : 0;
+            count.seen += seen ? 1 : 0;
         }
         Screen::SetSize(width, height);
     }
@@ -42,6 +46,8 @@ public:
 private:
     /// The runner's half thickness: what hides less of it than that only grazes it.
     static constexpr float RUNNER_DEPTH = 0.4f;
+    /// Its middle, back, front and head, from the middle of its body.
+    static constexpr std::array<Vector3, 4> AROUND_THE_BODY{{{0, 0, 0}, {0, 0, -0.3f}, {0, 0, 0.3f}, {0, 0.6f, 0}}};
     struct Count {
         int width, height, samples = 0, seen = 0;
     };
