@@ -70,9 +70,9 @@ TEST_F(RunnerTest, ItsMarkLiesBelowItAndFadesAsItRises) {
     const float size = mark()->LocalScale().x;
 
     Player().PushInDirection({0, 9, 0}, ForceMode::Impulse, State::FALLING);
-    ASSERT_TRUE(RunUntil([] { return Position().y > 3; }, 2));
+    ASSERT_TRUE(RunUntil([] { return Position().y > 3.5f; }, 2));
     EXPECT_NEAR(drawnAt().y, 0, 0.05f) << "it stays on the track";
-    EXPECT_LT(alpha(), 0.8f);
+    EXPECT_LT(alpha(), 0.9f);
     EXPECT_LT(mark()->LocalScale().x, size);
 
     ASSERT_TRUE(RunUntil([] { return Position().z > 13; }));

@@ -12,8 +12,10 @@ namespace {
 constexpr float RAY_START = 0.5f;
 /// Lifts the mark off the surface, so that the two do not flicker through each other.
 constexpr float LIFT = 0.03f;
-/// The share of its size that the mark keeps at the fade height.
-constexpr float SMALLEST = 0.4f;
+/// The share of its size, and of its darkness, that the mark keeps at the fade height, so that it still shows far
+/// below.
+constexpr float SMALLEST = 0.5f;
+constexpr float FAINTEST = 0.35f;
 
 } // namespace
 
@@ -39,13 +41,12 @@ void GroundShadow::OnLateFrame() {
     m_markRenderer->SetEnabled(ground.has_value());
     if (!ground)
         return;
-    const float height = std::max(ground->distance - RAY_START, 0.0f);
-    const float left = 1 - height / m_fadeHeight;
+    const float rise = std::max(ground->distance - RAY_START, 0.0f) / m_fadeHeight;
     const Vector3 place = ground->point + ground->normal * LIFT;
     m_mark->SetLocalPosition(Object().DrawTransform().InverseTransformPoint(place));
     m_mark->SetRotation(Quaternion::FromToRotation(Vector3::UP, ground->normal));
-    m_mark->SetLocalScale(Vector3::ONE * (m_size * Math::Lerp(SMALLEST, 1.0f, left)));
+    m_mark->SetLocalScale(Vector3::ONE * (m_size * Math::Lerp(1.0f, SMALLEST, rise)));
     Color color = m_markRenderer->GetColor();
-    color.a = left;
+    color.a = Math::Lerp(1.0f, FAINTEST, rise);
     m_markRenderer->SetColor(color);
 }

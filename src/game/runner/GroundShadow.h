@@ -24,7 +24,7 @@ private:
     LayerMask m_groundLayers;
     /// Across, with the runner on the ground.
     float m_size = 1;
-    /// How high above the ground the runner's mark has shrunk to its smallest and faded to nothing.
+    /// How high above the ground the mark is at its smallest and faintest; higher, it is gone.
     float m_fadeHeight = 10;
     Handle<Character> m_character;
 };
