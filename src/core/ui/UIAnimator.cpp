@@ -51,7 +51,7 @@ void UIAnimator::OnEnable() {
     // A request that was never seen to start is the newer one, and is still owed its completion.
     const std::optional<size_t> state = m_incomingUIAnimState ? m_incomingUIAnimState : m_activeUIAnimState;
     if (state && m_continueAnimationOnEnable)
-        m_animator->Play(m_animStates[*state].animationName, m_currentClipTime);
+        m_animator->Play(m_animStates[*state].animationName, m_currentClipTime, m_layer);
 }
 
 void UIAnimator::OnStart() {
@@ -64,20 +64,20 @@ void UIAnimator::OnDisable() {
 }
 
 bool UIAnimator::PlayAnimation(const std::string& animationName, std::function<void()> onFinished, float startTime,
-                               bool checkIsPlayingFirst, float crossFade) {
+                               bool checkIsPlayingFirst, float crossFade, int layer) {
     if (!m_animator || !m_animator->IsEnabled() || !Object().IsActiveInHierarchy())
         return false;
     UIAnimState* state = GetAnimStateFromAnimationName(animationName);
-    if (!state || !m_animator->HasState(animationName))
+    if (!state || !m_animator->HasState(animationName, crossFade > 0 ? 0 : layer))
         return false;
-    if (checkIsPlayingFirst && m_animator->State().name == animationName)
+    if (checkIsPlayingFirst && m_animator->State(layer).name == animationName)
         return false;
-    PlayAnimationInternal(state, std::move(onFinished), startTime, crossFade);
+    PlayAnimationInternal(state, std::move(onFinished), startTime, crossFade, layer);
     return true;
 }
 
 void UIAnimator::PlayAnimationInternal(UIAnimState* state, std::function<void()> onFinished, float startTime,
-                                       float crossfade) {
+                                       float crossfade, int layer) {
     if (!state) {
         if (onFinished)
             onFinished();
@@ -88,10 +88,11 @@ void UIAnimator::PlayAnimationInternal(UIAnimState* state, std::function<void()>
     m_startPosition = Object().LocalPosition();
     m_isOverrideFirstPosition = state->overrideFirstPosition;
     m_isRelativePosition = state->isPositionRelative;
+    m_layer = layer;
     if (crossfade > 0)
         m_animator->CrossFade(state->animationName, crossfade);
     else
-        m_animator->Play(state->animationName, startTime);
+        m_animator->Play(state->animationName, startTime, layer);
     m_animStarted = false;
     m_currentClipTime = 0;
 }
@@ -116,7 +117,7 @@ int UIAnimator::ActiveHash() {
 void UIAnimator::OnFrame() {
     if (!m_animator)
         return;
-    const Animator::StateInfo current = m_animator->State();
+    const Animator::StateInfo current = m_animator->State(m_layer);
     m_currentClipTime = current.normalisedTime;
 
     if (m_incomingUIAnimState) {
@@ -139,7 +140,7 @@ void UIAnimator::OnLateFrame() {
     if (m_isRelativePosition) {
         Object().SetLocalPosition(animated + m_startPosition);
     } else if (m_isOverrideFirstPosition) {
-        const float t = m_animStarted ? m_animator->State().normalisedTime : 0;
+        const float t = m_animStarted ? m_animator->State(m_layer).normalisedTime : 0;
         Object().SetLocalPosition(Math::Lerp(m_startPosition, animated, t));
     }
 }

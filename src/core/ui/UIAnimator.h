@@ -29,13 +29,15 @@ public:
 
     static void Describe(Fields<UIAnimator>& fields);
 
-    /// Requests a listed state, dropping any completion that is still pending. Nothing happens, false is returned and
-    /// `onFinished` never runs when the name is not listed, the animator is off, the object is inactive, or
-    /// `checkIsPlayingFirst` finds the state playing. `startTime` and `crossFade` are shares of a clip's length.
+    /// Requests a listed state of an animator layer, dropping any completion that is still pending, and watches that
+    /// layer from then on. Nothing happens, false is returned and `onFinished` never runs when the name is not listed
+    /// or not a state of the layer, the animator is off, the object is inactive, or `checkIsPlayingFirst` finds the
+    /// state playing. `startTime` and `crossFade` are shares of a clip's length; a cross-fade is always on the base.
     bool PlayAnimation(const std::string& animationName, std::function<void()> onFinished = {}, float startTime = 0,
-                       bool checkIsPlayingFirst = false, float crossFade = 0);
+                       bool checkIsPlayingFirst = false, float crossFade = 0, int layer = 0);
     /// The same without the checks. With no state, `onFinished` runs at once.
-    void PlayAnimationInternal(UIAnimState* state, std::function<void()> onFinished, float startTime, float crossfade);
+    void PlayAnimationInternal(UIAnimState* state, std::function<void()> onFinished, float startTime, float crossfade,
+                               int layer = 0);
     /// Runs the pending completion now. Meant for a clip's event.
     void AnimationFinished();
 
@@ -84,6 +86,8 @@ private:
     float m_currentClipTime = 0;
     bool m_isOverrideFirstPosition = false;
     bool m_isRelativePosition = false;
+    /// The animator layer of the last request.
+    int m_layer = 0;
 };
 
 } // namespace NuCore::UI

@@ -6,15 +6,22 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Time.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<Handle<Animator>> s_animators;
 
 } // namespace
 
+void Animator::Layer::Describe(Fields<Layer>& fields) {
+    fields.Add("states", &Layer::states).Add("start", &Layer::start);
+}
+
 void Animator::Describe(Fields<Animator>& fields) {
     fields.Add("states", &Animator::m_states)
         .Add("start", &Animator::m_start)
+        .Add("layers", &Animator::m_upperLayers)
         .Add("speed", &Animator::m_speed)
         .Add("unscaled", &Animator::m_unscaled)
         .Add("skeleton", &Animator::m_skeleton)
@@ -33,10 +40,20 @@ void Animator::AdvanceAll() {
 }
 
 void Animator::OnCreate() {
-    if (!m_start.empty() && !HasState(m_start))
-        throw AssetError("no state is named '" + m_start + "'");
-    if (m_states)
-        m_poser = Poser(Object(), *m_states);
+    // A copy comes with the layers of what it was copied from.
+    m_layers.assign(1, {.states = m_states, .start = m_start});
+    for (const Layer& layer : m_upperLayers)
+        m_layers.push_back({.states = layer.states, .start = layer.start});
+    std::set<std::string> keyedBelow;
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        Playing& layer = m_layers[i];
+        if (!layer.start.empty() && !HasState(layer.start, static_cast<int>(i)))
+            throw AssetError(fmt::format("no state of layer {} is named '{}'", i, layer.start));
+        if (layer.states) {
+            layer.poser = Poser(Object(), *layer.states, keyedBelow);
+            layer.poser.AddProperties(keyedBelow);
+        }
+    }
     if (m_skeleton)
         RememberBones(*m_skeleton);
     s_animators.emplace_back(this);
@@ -59,87 +76,117 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (!Object().IsActiveInHierarchy()) {
-        Enter(0, 0, 0);
-        m_current.reset();
+        for (Playing& layer : m_layers) {
+            Enter(layer, 0, 0, 0);
+            layer.current.reset();
+        }
     }
 }
 
 std::vector<std::string> Animator::StateNames() const {
+    // From the authored fields, since a sibling's `OnCreate` may ask before this one's has run.
     std::vector<std::string> names;
-    if (m_states)
-        for (const AnimationStates::State& state : m_states->list)
-            names.push_back(state.name);
+    const auto add = [&names](const std::shared_ptr<const AnimationStates>& states) {
+        for (std::size_t i = 0; states && i < states->list.size(); ++i)
+            if (std::find(names.begin(), names.end(), states->list[i].name) == names.end())
+                names.push_back(states->list[i].name);
+    };
+    add(m_states);
+    for (const Layer& layer : m_upperLayers)
+        add(layer.states);
     return names;
 }
 
-std::optional<std::size_t> Animator::IndexOf(int hash) const {
-    for (std::size_t i = 0; m_states && i < m_states->list.size(); ++i)
-        if (m_states->list[i].hash == hash)
+std::optional<std::size_t> Animator::Playing::IndexOf(int hash) const {
+    for (std::size_t i = 0; states && i < states->list.size(); ++i)
+        if (states->list[i].hash == hash)
             return i;
     return {};
 }
 
-std::optional<std::size_t> Animator::Require(std::string_view name) const {
-    const std::optional<std::size_t> state = IndexOf(Hash(name));
-    if (!state)
-        Log::Warning("{}: no animation state is named '{}'", Object().Path(), name);
-    return state;
+bool Animator::HasState(std::string_view name, int layer) const {
+    return layer >= 0 && layer < LayerCount() && m_layers[layer].IndexOf(Hash(name)).has_value();
 }
 
-std::size_t Animator::Current() const {
-    return m_current ? *m_current : IndexOf(Hash(m_start)).value_or(0);
+Animator::Playing* Animator::Find(std::string_view name, int layer) {
+    if (layer < 0 || layer >= LayerCount()) {
+        Log::Warning("{}: the animator has no layer {}", Object().Path(), layer);
+        return nullptr;
+    }
+    if (!HasState(name, layer)) {
+        Log::Warning("{}: no animation state of layer {} is named '{}'", Object().Path(), layer, name);
+        return nullptr;
+    }
+    return &m_layers[layer];
 }
 
-Animator::StateInfo Animator::State() const {
-    if (!m_states || m_states->list.empty())
+Animator::StateInfo Animator::State(int layer) const {
+    if (layer < 0 || layer >= LayerCount() || m_layers[layer].IsEmpty())
         return {};
-    const AnimationStates::State& state = m_states->list[Current()];
+    const Playing& playing = m_layers[layer];
+    const AnimationStates::State& state = playing.states->list[playing.Current()];
     const float length = state.clip->length;
-    return {state.name, state.hash, length > 0 ? m_time / length : 1, length};
+    return {state.name, state.hash, length > 0 ? playing.time / length : 1, length};
 }
 
-void Animator::Play(std::string_view name, float normalisedTime) {
-    if (Require(name))
-        Play(Hash(name), normalisedTime);
+void Animator::Play(std::string_view name, float normalisedTime, int layer) {
+    if (Find(name, layer))
+        Play(Hash(name), normalisedTime, layer);
 }
 
-void Animator::Play(int hash, float normalisedTime) {
-    if (const std::optional<std::size_t> state = IndexOf(hash))
-        Enter(*state, std::max(normalisedTime, 0.0f) * m_states->list[*state].clip->length, 0);
+void Animator::Play(int hash, float normalisedTime, int layer) {
+    if (layer < 0 || layer >= LayerCount())
+        return;
+    Playing& playing = m_layers[layer];
+    if (const std::optional<std::size_t> state = playing.IndexOf(hash))
+        Enter(playing, *state, std::max(normalisedTime, 0.0f) * playing.states->list[*state].clip->length, 0);
 }
 
-void Animator::CrossFade(std::string_view name, float normalisedDuration) {
-    const std::optional<std::size_t> state = Require(name);
-    if (state && !(*state == Current() && Clip().loop))
-        Enter(*state, 0, normalisedDuration * m_states->list[*state].clip->length);
+void Animator::CrossFade(std::string_view name, float normalisedDuration, int layer) {
+    Playing* playing = Find(name, layer);
+    if (!playing)
+        return;
+    const std::size_t state = *playing->IndexOf(Hash(name));
+    if (!(state == playing->Current() && playing->Clip().loop))
+        Enter(*playing, state, 0, normalisedDuration * playing->states->list[state].clip->length);
 }
 
-void Animator::Enter(std::size_t state, float seconds, float fadeSeconds) {
-    m_current = state;
-    m_time = seconds;
-    m_fadeLength = m_fadeLeft = fadeSeconds;
-    m_poser.BeginFade();
+void Animator::Enter(Playing& layer, std::size_t state, float seconds, float fadeSeconds) {
+    layer.current = state;
+    layer.time = seconds;
+    layer.fadeLength = layer.fadeLeft = fadeSeconds;
+    layer.poser.BeginFade();
     ++m_entries;
 }
 
 void Animator::Advance(float seconds) {
-    if (State().hash < 0)
-        return;
-    const float before = m_time;
-    m_time += seconds * m_speed;
-    m_fadeLeft -= seconds * m_speed;
-    Pose();
-    const AnimationClip& clip = Clip();
-    if (SendEvents(before, m_time) && !clip.next.empty() && m_time >= clip.length)
-        Enter(*IndexOf(Hash(clip.next)), m_time - clip.length, clip.fade);
+    std::vector<float> before(m_layers.size());
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        Playing& layer = m_layers[i];
+        if (layer.IsEmpty())
+            continue;
+        before[i] = layer.time;
+        layer.time += seconds * m_speed;
+        layer.fadeLeft -= seconds * m_speed;
+        Pose(layer);
+    }
+    if (m_rightHand && !m_layers[0].IsEmpty())
+        PullHand();
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        Playing& layer = m_layers[i];
+        if (layer.IsEmpty())
+            continue;
+        const AnimationClip& clip = layer.Clip();
+        if (SendEvents(layer, before[i], layer.time) && !clip.next.empty() && layer.time >= clip.length)
+            Enter(layer, *layer.IndexOf(Hash(clip.next)), layer.time - clip.length, clip.fade);
+    }
 }
 
-void Animator::Pose() {
-    const AnimationClip& clip = Clip();
-    const float weight = m_fadeLeft > 0 ? Math::SmoothStep(1, 0, m_fadeLeft / m_fadeLength) : 1;
-    m_poser.Apply(Current(), clip.loop ? Math::Repeat(m_time, clip.length) : std::min(m_time, clip.length), weight);
-    if (m_rightHand)
-        PullHand();
+void Animator::Pose(Playing& layer) {
+    const AnimationClip& clip = layer.Clip();
+    const float weight = layer.fadeLeft > 0 ? Math::SmoothStep(1, 0, layer.fadeLeft / layer.fadeLength) : 1;
+    layer.poser.Apply(layer.Current(),
+                      clip.loop ? Math::Repeat(layer.time, clip.length) : std::min(layer.time, clip.length), weight);
 }
 
 void Animator::PullHand() {
@@ -151,8 +198,8 @@ void Animator::PullHand() {
     m_rightHand->SetRotation(Quaternion::Slerp(m_rightHand->Rotation(), m_goal.rotation, m_goal.weight));
 }
 
-bool Animator::SendEvents(float from, float to) {
-    const AnimationClip& clip = Clip();
+bool Animator::SendEvents(const Playing& layer, float from, float to) {
+    const AnimationClip& clip = layer.Clip();
     const int entries = m_entries;
     const bool repeats = clip.loop && clip.length > 0;
     for (const AnimationClip::Cue& cue : clip.events) {

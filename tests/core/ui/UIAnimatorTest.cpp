@@ -1,6 +1,7 @@
 #include "core/ui/UIAnimator.h"
 
 #include "app/Components.h"
+#include "platform/animation/Animator.h"
 #include "support/EngineTest.h"
 
 using NuCore::UI::UIAnimator;
@@ -44,6 +45,24 @@ TEST_F(UIAnimatorTest, OnlyTheLastRequestCompletesAndOnlyOnce) {
     EXPECT_THAT(finished, ElementsAre("Loop"));
     RunSeconds(2);
     EXPECT_THAT(finished, ElementsAre("Loop"));
+}
+
+TEST_F(UIAnimatorTest, WatchesTheLayerOfItsRequest) {
+    RegisterAllComponents();
+    animator = Spawn(R"({"components": {"UIAnimator": {}, "Animator": {
+        "states": {"Loop": {"loop": true, "tracks": {":scale": [[0, 1], [0.5, 2]]}}},
+        "layers": [{"states": {"Rest": {}, "Nod": {"next": "Rest", "tracks": {":position.y": [[0, 0], [0.3, 1]]}}}}]}}})")
+                   ->GetComponent<UIAnimator>();
+    const auto note = [this] { finished.push_back("Nod"); };
+    EXPECT_FALSE(animator->PlayAnimation("Nod", note)) << "not a state of the base";
+    EXPECT_TRUE(animator->PlayAnimation("Nod", note, 0, false, 0, 1));
+    RunSeconds(0.2f);
+    EXPECT_THAT(finished, IsEmpty());
+    EXPECT_EQ(animator->GetCurrentAnim(), "Nod");
+    RunSeconds(0.2f);
+    EXPECT_THAT(finished, ElementsAre("Nod"));
+    EXPECT_EQ(animator->GetCurrentAnim(), "Rest");
+    EXPECT_EQ(animator->GetAnimator()->State().name, "Loop");
 }
 
 TEST_F(UIAnimatorTest, EmptyClipsAndStatesThatPassOnByThemselvesComplete) {

@@ -111,6 +111,38 @@ TEST_F(AnimatorTest, SendsEachEventOnceALapAndGoesOnToTheNextState) {
     EXPECT_EQ(animator->State().hash, Animator::Hash("B"));
 }
 
+TEST_F(AnimatorTest, AnUpperLayerKeysOverTheBaseAndLeavesTheRestToIt) {
+    Build(R"("states": {"Walk": {"loop": true, "length": 1, "tracks": {"Arm:position.x": [[0, 0], [1, 1]],
+                                                                     ":Lamp.power": 2}}},
+             "layers": [{"start": "Still", "states": {"Still": {}, "Wave": {"next": "Still", "length": 1,
+                 "events": [[0.5, "Note", "w"]], "tracks": {":Lamp.power": 9, ":Lamp.size.x": 5}}}}])");
+    const Handle<SceneObject> arm = object->Find("Arm");
+    animator->Advance(0.25f);
+    EXPECT_EQ(lamp->power, 2);
+    EXPECT_EQ(animator->State(1).name, "Still");
+
+    animator->Play("Wave");
+    animator->Play("Walk", 0, 2);
+    EXPECT_EQ(animator->State(0).name, "Walk") << "each layer has states of its own";
+    animator->Play("Wave", 0, 1);
+    animator->Advance(0.5f);
+    EXPECT_EQ(lamp->power, 9);
+    EXPECT_EQ(lamp->size, (Vector2{5, 4}));
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 0.75f) << "the base plays on beneath";
+    EXPECT_EQ(lamp->notes, "w");
+
+    animator->Advance(0.75f);
+    animator->Advance(0);
+    EXPECT_EQ(animator->State(1).name, "Still");
+    EXPECT_EQ(animator->State(0).name, "Walk");
+    EXPECT_EQ(lamp->power, 2) << "the base keys it again";
+    EXPECT_EQ(lamp->size, (Vector2{3, 4})) << "nothing below keys it, so it rests";
+    EXPECT_EQ(animator->LayerCount(), 2);
+    EXPECT_TRUE(animator->HasState("Wave", 1));
+    EXPECT_FALSE(animator->HasState("Wave"));
+    EXPECT_EQ(animator->State(2).hash, -1);
+}
+
 TEST_F(AnimatorTest, DisablingHoldsItAndDeactivatingRestartsIt) {
     Build(R"("start": "B", "states": {"A": {"length": 2}, "B": {"length": 1}})");
     animator->Play("A", 0.25f);
