@@ -92,6 +92,8 @@ void Weapon::StopFiring() {
     m_trajectory->Object().SetActive(false);
     m_trajectory->StopFiring();
     m_trajectory->Refresh();
+    // The jet's last frame: what is in flight moves on, and nothing more leaves the muzzle.
+    m_foamStream->Refresh(m_trajectory->Object().Position(), Vector3::ZERO, false);
     m_foamStream->Stop();
     m_fireParticle->Stop();
 }

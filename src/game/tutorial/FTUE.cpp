@@ -19,6 +19,7 @@ void FTUE::OnCreate() {
 }
 
 void FTUE::CheckFTUEEnabled() {
+    m_animator->Play(ANIM_FTUE_IN, 0, 0);
     Hide();
     GameManager::Instance()->SetFtueActive(NuGameplay::GameProgressManager::CurrentLevel() == 0);
 }

@@ -11,7 +11,8 @@ public:
 
     static void Describe(Fields<FTUE>& fields);
 
-    /// Hides the overlay and tells the game flow whether this is the tutorial level.
+    /// Puts the overlay at the start of its entrance, hides it, and tells the game flow whether this is the tutorial
+    /// level.
     void CheckFTUEEnabled();
     void StartFTUE();
 
