@@ -7,6 +7,7 @@
 #include "core/events/CoreEvents.h"
 #include "crosspromotion/CrossPromotionAccess.h"
 #include "platform/content/Assets.h"
+#include "platform/device/Log.h"
 #include "platform/sdk/Permissions.h"
 #include "platform/storage/Preferences.h"
 #include "server/Server.h"
@@ -112,7 +113,7 @@ void Bootstrap::OnQuit() {
 }
 
 void Bootstrap::HandleRecievedMemoryWarning() {
-    Assets::UnloadUnused();
+    Log::Info("Memory is short: {} unused assets let go", Assets::UnloadUnused());
 }
 
 } // namespace NuCore

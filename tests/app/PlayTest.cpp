@@ -45,4 +45,22 @@ TEST_F(PlayTest, PlaysInAWindowAndHandsOnWhatItLearntAtTheNextLaunch) {
     EXPECT_EQ(m_backend.Requests("users").size(), 1) << "the player was made once";
 }
 
+TEST_F(PlayTest, UploadsThePushTokenOnceAndAnswersAMemoryWarning) {
+    const auto tokenUploads = [this] {
+        const JsonList requests = m_backend.Requests();
+        return std::ranges::count_if(requests, [](const Json& request) {
+            return request["path"].AsString().starts_with("users/") &&
+                   request["body"].AsString().find("push_notification_token") != std::string::npos;
+        });
+    };
+    Process game = Launch("offscreen");
+    ASSERT_TRUE(WaitFor([&] { return tokenUploads() > 0 || !game.IsRunning(); }));
+    game.Signal(SIGUSR1); // what the desktop has for the system's low-memory notice
+    EXPECT_TRUE(
+        WaitFor([&] { return game.Errors().find("Memory is short") != std::string::npos || !game.IsRunning(); }));
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_EQ(tokenUploads(), 1);
+}
+
 } // namespace

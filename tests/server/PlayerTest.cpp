@@ -65,14 +65,33 @@ TEST_F(Identity, ARestartKeepsThePlayerAndUploadsOnlyWhatChanged) {
     EXPECT_THAT(events, IsEmpty());
     ASSERT_NE(fetched, nullptr);
     EXPECT_THAT(fetched->advertisingID, MatchesRegex("[0-9A-F]{32}"));
-    EXPECT_EQ(backend.Requests(path).size(), 2u); // the first run's upload of that id, and this run's fetch
+    EXPECT_THAT(fetched->pushNotificationToken, MatchesRegex("[0-9A-F]{32}"));
+    EXPECT_EQ(backend.Requests(path).size(), 3u); // the first run's uploads of that id and the token, this run's fetch
 
     for (int i = 0; i < 2; ++i) {
         NuCore::Utils::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Raise("token");
         Settle();
     }
     EXPECT_EQ(fetched->pushNotificationToken, "token");
-    EXPECT_EQ(backend.Requests(path).size(), 3u);
+    EXPECT_EQ(backend.Requests(path).size(), 4u);
+}
+
+TEST_F(Identity, APushTokenThatComesBeforeThePlayerIsUploadedOnceThePlayerExists) {
+    Boot();
+    RunFrames(2); // past the device's own token
+    NuCore::Utils::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Raise("early");
+    Settle();
+    ASSERT_TRUE(Darivezu::Server()->GetHasAuthPlayer());
+    RunSeconds(2);
+
+    Texts uploads;
+    for (const Json& request : backend.Requests("users/" + Darivezu::Server()->GetPlayerID()))
+        if (request["body"].AsString().find("push_notification_token") != std::string::npos)
+            uploads.push_back(request["body"].AsString());
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_THAT(uploads[0], HasSubstr("early"));
+    ASSERT_NE(fetched, nullptr);
+    EXPECT_EQ(fetched->pushNotificationToken, "early");
 }
 
 TEST_F(Identity, WithTheBackEndDownARestartHasWhatWasFetched) {

@@ -28,8 +28,11 @@ std::shared_ptr<void> Assets::Share(const std::type_info& type, std::string_view
     return TheCache()[key] = asset;
 }
 
-void Assets::UnloadUnused() {
+std::size_t Assets::UnloadUnused() {
+    std::size_t unloaded = 0;
     // One asset may be all that holds another.
-    while (std::erase_if(TheCache(), [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
-    }
+    while (const std::size_t erased =
+               std::erase_if(TheCache(), [](const auto& entry) { return entry.second.use_count() == 1; }))
+        unloaded += erased;
+    return unloaded;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace Assets {
 std::shared_ptr<void> Share(const std::type_info& type, std::string_view name,
                             const std::function<std::shared_ptr<void>()>& load);
 
-/// Forgets every asset that nothing refers to any more.
-void UnloadUnused();
+/// Forgets every asset that nothing refers to any more, and says how many that were.
+std::size_t UnloadUnused();
 
 } // namespace Assets

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/internal/World.h"
+#include "platform/sdk/NativeBridge.h"
 
 #include <atomic>
 #include <csignal>
@@ -14,6 +15,7 @@ namespace {
 std::deque<bool> s_requests = {false};
 std::optional<bool> s_paused;
 std::atomic<bool> s_quitRequested = false;
+std::atomic<bool> s_lowMemory = false;
 bool s_hasQuit = false;
 
 void SendPause(bool paused) {
@@ -34,9 +36,14 @@ void LifeCycle::RequestQuit() {
     s_quitRequested = true;
 }
 
+void LifeCycle::ReportLowMemory() {
+    s_lowMemory = true;
+}
+
 void LifeCycle::WatchSignals() {
     for (const int number : {SIGTERM, SIGINT})
         std::signal(number, [](int) { RequestQuit(); });
+    std::signal(SIGUSR1, [](int) { ReportLowMemory(); });
     // A peer that hangs up is a failed exchange, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -46,6 +53,9 @@ void LifeCycle::Deliver() {
         return;
     for (; !s_requests.empty(); s_requests.pop_front())
         SendPause(s_requests.front());
+    if (s_lowMemory.exchange(false))
+        NativeMessages::Send(NativeMessages::BROADCAST_RECEIVER,
+                             "_BroadcastUIApplicationDidReceiveMemoryWarningNotification");
     if (s_quitRequested) {
         SendPause(true);
         s_hasQuit = true;

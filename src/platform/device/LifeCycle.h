@@ -11,7 +11,12 @@ void RequestPause(bool paused);
 /// Asks for the end of the run. Safe in a signal handler.
 void RequestQuit();
 
-/// Makes SIGTERM and SIGINT ask for the end of the run.
+/// Reports that the system is short of memory. The app-lifecycle broadcaster passes it on as a memory warning.
+/// Safe in a signal handler.
+void ReportLowMemory();
+
+/// Makes SIGTERM and SIGINT ask for the end of the run, and SIGUSR1 report low memory, which the desktop has no
+/// other way to say.
 void WatchSignals();
 
 /// Delivers the notices due. The frame calls it.

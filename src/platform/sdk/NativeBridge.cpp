@@ -2,6 +2,7 @@
 
 #include "platform/device/Locale.h"
 #include "platform/device/Log.h"
+#include "platform/sdk/Notifications.h"
 #include "platform/sdk/Permissions.h"
 #include "platform/sdk/StandIn.h"
 
@@ -17,7 +18,12 @@ const std::map<std::string, Methods> CLASSES = {
      {
          {"Start",
           [](const NativeArguments&) -> NativeValue {
-              NativeMessages::Send("AppDelegateLoudspeaker", "_BroadcastUIApplicationDidFinishLaunchingNotification");
+              NativeMessages::Send(NativeMessages::BROADCAST_RECEIVER,
+                                   "_BroadcastUIApplicationDidFinishLaunchingNotification");
+              // A launched app registers with the push service, which answers with this install's token.
+              NativeMessages::Send(NativeMessages::BROADCAST_RECEIVER,
+                                   "_BroadcastUIApplicationDidRegisterForRemoteNotificationsNotification",
+                                   Notifications::RegisterForPush());
               return {};
           }},
      }},

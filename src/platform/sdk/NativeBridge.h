@@ -33,6 +33,9 @@ namespace NativeMessages {
 
 using Operations = std::map<std::string, std::function<void(const std::string& argument)>>;
 
+/// The scene object to which the app-lifecycle broadcaster sends the system's notices.
+constexpr const char* BROADCAST_RECEIVER = "AppDelegateLoudspeaker";
+
 /// Says which operations the scene object of that name offers.
 void Listen(const std::string& objectName, Operations operations);
 

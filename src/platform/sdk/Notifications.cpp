@@ -1,6 +1,8 @@
 #include "platform/sdk/Notifications.h"
 
+#include "platform/device/Device.h"
 #include "platform/sdk/StandIn.h"
+#include "platform/storage/encoding/Digest.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ void Notifications::Cancel(int id) {
 void Notifications::CancelAll() {
     StandIn::Record(SERVICE, "CancelAll");
     s_scheduled.clear();
+}
+
+std::string Notifications::RegisterForPush() {
+    StandIn::Record(SERVICE, "RegisterForPush");
+    return Digest::ToHex(Digest::Md5("push " + Device::UniqueIdentifier()));
 }
 
 const std::map<int, Notification>& Notifications::Scheduled() {

@@ -25,6 +25,10 @@ int Schedule(const Notification& notification);
 void Cancel(int id);
 void CancelAll();
 
+/// Registers the install with the push service and returns the token that reaches it. The token is the same on
+/// every run on this device.
+std::string RegisterForPush();
+
 /// What is scheduled, by id.
 const std::map<int, Notification>& Scheduled();
 

@@ -36,6 +36,9 @@ void PassOnEvent(const SDL_Event& event, SDL_Window* window) {
     case SDL_QUIT:
         LifeCycle::RequestQuit();
         break;
+    case SDL_APP_LOWMEMORY:
+        LifeCycle::ReportLowMemory();
+        break;
     case SDL_MOUSEMOTION:
         MovePointer(window, event.motion.x, event.motion.y);
         break;

@@ -49,6 +49,7 @@ void PlayerHandler::SetPlayer(const std::shared_ptr<Player>& player) {
     if (!player)
         return;
     m_player = player;
+    UploadNotificationToken();
     if (!std::exchange(m_requestedAdvertisingIDThisBoot, true))
         AdvertisingId::Request(Guard(this, [this](const std::string& id, bool trackingEnabled, const std::string&) {
             GotAdvertisingIdentifier(id, trackingEnabled);
@@ -66,7 +67,16 @@ void PlayerHandler::GotAdvertisingIdentifier(const std::string& advertisingId, b
 }
 
 void PlayerHandler::GotNotificationToken(const std::string& token) {
-    if (m_player && m_player->pushNotificationToken != token)
+    m_notificationToken = token;
+    UploadNotificationToken();
+}
+
+void PlayerHandler::UploadNotificationToken() {
+    if (!m_player || !m_notificationToken)
+        return;
+    // Once a run: the answers that come before the upload's own still hold the old token.
+    const std::string token = *std::exchange(m_notificationToken, std::nullopt);
+    if (m_player->pushNotificationToken != token)
         m_playerServer.UpdatePlayerNotificationToken(PlayerId(), token);
 }
 

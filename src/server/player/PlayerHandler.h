@@ -27,12 +27,16 @@ private:
     const std::string& PlayerId() const;
     void SetPlayer(const std::shared_ptr<Player>& player);
     void GotAdvertisingIdentifier(const std::string& advertisingId, bool trackingEnabled);
+    /// The token may come before there is a player. It is kept until one is known.
     void GotNotificationToken(const std::string& token);
+    void UploadNotificationToken();
     void UpdatePlayerSegments(const JsonTable& extraData);
 
     PlayerServer m_playerServer{this};
     std::shared_ptr<Player> m_player;
     bool m_requestedAdvertisingIDThisBoot = false;
+    /// A push token that no player has been compared with yet.
+    std::optional<std::string> m_notificationToken;
     Handle<Server> m_server;
     std::vector<std::string> m_segmentIDs;
     ConsentReceiver m_setConsentRecord;
