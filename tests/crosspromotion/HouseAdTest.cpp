@@ -14,6 +14,7 @@
 #include "support/app/OnlineAppTest.h"
 
 using NuCore::UI::PopUpBase;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -61,6 +62,7 @@ TEST_F(HouseAdTest, AnAmbientAdPlaysItsVideoAndOpensItsLink) {
     ASSERT_TRUE(Eventually(ShowsVideo));
     ASSERT_TRUE(Tap("Card"));
     EXPECT_THAT(StandIn::Calls("Links"), ElementsAre(HasSubstr("moon-moles")));
+    EXPECT_THAT(StandIn::Calls("Device"), Contains("SetRunInBackground(true)"));
 }
 
 TEST_F(HouseAdTest, ABrokenVideoFallsBackToItsPictureWhichStartsOnceMoreThanItsLoopCount) {

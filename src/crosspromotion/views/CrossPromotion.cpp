@@ -4,6 +4,7 @@
 #include "core/audio/AudioAccess.h"
 #include "crosspromotion/CrossPromotionManager.h"
 #include "platform/content/Fields.h"
+#include "platform/device/Device.h"
 #include "platform/device/Links.h"
 #include "platform/math/Math.h"
 #include "platform/net/Reachability.h"
@@ -49,6 +50,7 @@ void CrossPromotion::OnDisable() {
 void CrossPromotion::Initialize(Location location, std::vector<VisualDependency> visualDependencies) {
     m_adLocation = location;
     m_visualDependencies = std::move(visualDependencies);
+    Device::SetRunInBackground(true);
 }
 
 void CrossPromotion::PlayAd(Callback played, Callback error, bool continuedPlay) {

@@ -29,6 +29,7 @@ public:
 
     static void Describe(Fields<CrossPromotion>& fields);
 
+    /// Binds the player to its location, and asks the device to keep running in the background, where a video plays on.
     void Initialize(Location location, std::vector<VisualDependency> visualDependencies = {});
     /// Starts the current ad, and with `continuedPlay` those after it. When there is none to show, both callbacks run.
     void PlayAd(Callback played, Callback error, bool continuedPlay);

@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include "platform/device/Configuration.h"
+#include "platform/sdk/StandIn.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/encoding/Digest.h"
 
@@ -49,4 +50,8 @@ int Device::SystemMemoryMb() {
 
 int Device::GraphicsMemoryMb() {
     return Configuration::Current().graphicsMemoryMb.value_or(SystemMemoryMb() / 4);
+}
+
+void Device::SetRunInBackground(bool run) {
+    StandIn::Record("Device", "SetRunInBackground", run);
 }

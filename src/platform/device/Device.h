@@ -19,4 +19,8 @@ int SystemMemoryMb();
 /// The configured size, or else a quarter of the system's memory.
 int GraphicsMemoryMb();
 
+/// Asks the system to keep the app running while it is in the background, as a video that plays on needs. An Android
+/// device pauses the app all the same, and so does this one; the request is recorded under the stand-in "Device".
+void SetRunInBackground(bool run);
+
 } // namespace Device
