@@ -1,11 +1,14 @@
 #include "game/bonus/Platform.h"
+#include "game/camera/CameraController.h"
 #include "game/camera/TimeStopper.h"
 #include "game/glue/GameSaveKeys.h"
 #include "game/hud/UnitHUD.h"
 #include "game/levels/FinishLine.h"
 #include "game/levels/LevelManager.h"
 #include "gameplay/cosmetics/CosmeticManager.h"
+#include "gameplay/events/GameplayEvents.h"
 #include "gameplay/progress/GameProgressManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "race/RaceTest.h"
@@ -121,6 +124,15 @@ TEST_F(FlowTest, CameraFramesBothRunnersAfterARestartDuringTheIntroPan) {
     }
     EXPECT_GT(Position().z, 5);
     EXPECT_EQ(SceneObject::FindAll<UnitHUD>().size(), 1u);
+}
+
+TEST_F(FlowTest, AnyRacersDeathStopsTheCamerasMoves) {
+    StartRace();
+    const Handle<Animator> moves = CameraController::Instance()->GetComponent<Animator>();
+    ASSERT_TRUE(moves && moves->IsEnabled());
+    GameplayEvents::SendRacerDiedEvent(false);
+    EXPECT_FALSE(moves->IsEnabled());
+    EXPECT_EQ(moves->State().name, "Null");
 }
 
 TEST_F(FlowTest, OnlyARunnerUsesUpTheFinishLine) {

@@ -187,8 +187,10 @@ TEST_F(PropsTest, TheFanBlowsAgainAndAgainUntilBothRotorsAreFoamed) {
 
 TEST_F(PropsTest, ThePuncherWindsUpAgainUnlessFoamedInMidPunch) {
     Load("Puncher");
+    const Handle<ParticleEmitter> puff = prop->Find("Glove/Puff")->GetComponent<ParticleEmitter>();
     Go();
     EXPECT_EQ(Meet(), Fate::THROWN_BACK);
+    EXPECT_TRUE(RunUntil([&] { return puff->ParticleCount() > 0; }, 1)) << "the punch's clip says when to puff";
     RunSeconds(1.2f);
     EXPECT_EQ(Meet(), Fate::THROWN_BACK);
     Foam({1.8f, 0, -1.5f});
