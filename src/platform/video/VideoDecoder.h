@@ -20,8 +20,8 @@ public:
     virtual Facts Describe() const = 0;
     /// The whole sound track, left and right in turn; empty when there is none. Call it before the first frame.
     virtual std::vector<std::int16_t> ReadSound() = 0;
-    /// The next frame's RGBA pixels, rows from the top; empty after the last.
-    virtual std::vector<std::uint8_t> ReadFrame() = 0;
+    /// Puts the next frame's RGBA pixels into `pixels`, rows from the top, reusing its memory; false after the last.
+    virtual bool ReadFrame(std::vector<std::uint8_t>& pixels) = 0;
 };
 
 /// What the codec module exports. It is loaded only when a video is first played, because its libraries would

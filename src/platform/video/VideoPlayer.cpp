@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr std::size_t FRAMES_AHEAD = 4;
+/// Each frame held is some megabytes; the decoder is many times faster than the video, so a few are enough.
+constexpr std::size_t FRAMES_AHEAD = 2;
 
 std::unique_ptr<VideoDecoder> OpenDecoder(const std::filesystem::path& file) {
     static const auto s_open = [] {
@@ -53,10 +54,15 @@ struct VideoPlayer::Stream {
         facts = decoder.Describe();
         sound = std::make_shared<AudioClip>(AudioClip{std::move(samples), 2, VideoDecoder::SAMPLE_RATE});
         while (!cancelled) {
+            std::vector<std::uint8_t> frame;
+            if (!spare.empty()) {
+                frame = std::move(spare.back());
+                spare.pop_back();
+            }
             guard.unlock();
-            std::vector<std::uint8_t> frame = decoder.ReadFrame();
+            const bool read = decoder.ReadFrame(frame);
             guard.lock();
-            if (frame.empty())
+            if (!read)
                 return;
             frames.push_back(std::move(frame));
             roomOrCancel.wait(guard, [this] { return cancelled || frames.size() < FRAMES_AHEAD; });
@@ -88,6 +94,8 @@ struct VideoPlayer::Stream {
     VideoDecoder::Facts facts;
     std::shared_ptr<AudioClip> sound;
     std::deque<std::vector<std::uint8_t>> frames;
+    /// Frames shown, whose memory the decoder fills again.
+    std::vector<std::vector<std::uint8_t>> spare;
     bool ended = false;
     bool cancelled = false;
     /// Set by the player, on the main thread, once it holds the stream no more.
@@ -173,6 +181,7 @@ void VideoPlayer::TakeFirstFrame() {
     m_frameCount = stream.facts.frameCount;
     m_picture = std::make_shared<Texture>(stream.facts.width, stream.facts.height);
     m_picture->SetPixels(stream.frames.front().data());
+    stream.spare.push_back(std::move(stream.frames.front()));
     stream.frames.pop_front();
     if (const Handle<SpriteRenderer> screen = GetComponent<SpriteRenderer>())
         screen->SetPicture(m_picture);
@@ -188,13 +197,13 @@ void VideoPlayer::ShowDueFrame() {
     Stream& stream = *m_stream;
     m_seconds += Time::RealDelta();
     const auto isNextDue = [&] { return static_cast<double>(m_frame + 1) <= m_seconds * stream.facts.frameRate; };
-    std::vector<std::uint8_t> latest;
-    for (; isNextDue() && !stream.frames.empty(); ++m_frame) {
-        latest = std::move(stream.frames.front());
+    bool shown = false;
+    for (; isNextDue() && !stream.frames.empty(); ++m_frame, shown = true) {
+        stream.spare.push_back(std::move(stream.frames.front()));
         stream.frames.pop_front();
     }
-    if (!latest.empty())
-        m_picture->SetPixels(latest.data());
+    if (shown)
+        m_picture->SetPixels(stream.spare.back().data());
     if (isNextDue() && stream.ended)
         m_playing = false;
 }

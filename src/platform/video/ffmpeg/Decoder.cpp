@@ -100,21 +100,21 @@ public:
         }
     }
 
-    std::vector<std::uint8_t> ReadFrame() override {
+    bool ReadFrame(std::vector<std::uint8_t>& pixels) override {
         const AVFrame* frame = m_pictures.Next();
         if (!frame)
-            return {};
+            return false;
         m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame->width, frame->height,
                                             static_cast<AVPixelFormat>(frame->format), m_facts.width, m_facts.height,
                                             AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        const Owned<AVFrame, av_frame_free> scaled(av_frame_alloc());
-        if (!m_scaler || sws_scale_frame(m_scaler.get(), scaled.get(), frame) < 0)
-            return {};
-        const std::ptrdiff_t rowBytes = std::ptrdiff_t{m_facts.width} * 4;
-        std::vector<std::uint8_t> pixels(rowBytes * m_facts.height);
-        for (std::ptrdiff_t row = 0; row < m_facts.height; ++row)
-            std::copy_n(scaled->data[0] + row * scaled->linesize[0], rowBytes, pixels.begin() + row * rowBytes);
-        return pixels;
+        // Scaled straight into the caller's buffer: a frame of its own each time would leave the decoding thread's
+        // heap holding several.
+        const int rowBytes = m_facts.width * 4;
+        pixels.resize(static_cast<std::size_t>(rowBytes) * m_facts.height);
+        std::uint8_t* const planes[4] = {pixels.data()};
+        const int strides[4] = {rowBytes};
+        return m_scaler && sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) ==
+                               m_facts.height;
     }
 
 private:
