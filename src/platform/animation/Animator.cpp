@@ -105,11 +105,16 @@ std::optional<std::size_t> Animator::Playing::IndexOf(int hash) const {
 }
 
 bool Animator::HasState(std::string_view name, int layer) const {
-    return layer >= 0 && layer < LayerCount() && m_layers[layer].IndexOf(Hash(name)).has_value();
+    // From the authored fields, like the names.
+    if (layer < 0 || layer >= LayerCount())
+        return false;
+    const auto& states = layer == 0 ? m_states : m_upperLayers[layer - 1].states;
+    return states &&
+           std::ranges::any_of(states->list, [hash = Hash(name)](const auto& state) { return state.hash == hash; });
 }
 
 Animator::Playing* Animator::Find(std::string_view name, int layer) {
-    if (layer < 0 || layer >= LayerCount()) {
+    if (layer < 0 || layer >= static_cast<int>(m_layers.size())) {
         Log::Warning("{}: the animator has no layer {}", Object().Path(), layer);
         return nullptr;
     }
@@ -121,7 +126,7 @@ Animator::Playing* Animator::Find(std::string_view name, int layer) {
 }
 
 Animator::StateInfo Animator::State(int layer) const {
-    if (layer < 0 || layer >= LayerCount() || m_layers[layer].IsEmpty())
+    if (layer < 0 || layer >= static_cast<int>(m_layers.size()) || m_layers[layer].IsEmpty())
         return {};
     const Playing& playing = m_layers[layer];
     const AnimationStates::State& state = playing.states->list[playing.Current()];
@@ -135,7 +140,7 @@ void Animator::Play(std::string_view name, float normalisedTime, int layer) {
 }
 
 void Animator::Play(int hash, float normalisedTime, int layer) {
-    if (layer < 0 || layer >= LayerCount())
+    if (layer < 0 || layer >= static_cast<int>(m_layers.size()))
         return;
     Playing& playing = m_layers[layer];
     if (const std::optional<std::size_t> state = playing.IndexOf(hash))

@@ -39,7 +39,7 @@ public:
     /// The names of every layer's states, the base's first; a name that two layers share is given once.
     std::vector<std::string> StateNames() const;
     /// The base and the layers above it.
-    int LayerCount() const { return static_cast<int>(m_layers.size()); }
+    int LayerCount() const { return 1 + static_cast<int>(m_upperLayers.size()); }
     /// False also for a layer that does not exist.
     bool HasState(std::string_view name, int layer = 0) const;
     /// The state that a layer plays or fades into; nothing for a layer that does not exist. It changes inside `Play`
