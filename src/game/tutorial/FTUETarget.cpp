@@ -30,8 +30,13 @@ void FTUETarget::OnFrame() {
 }
 
 void FTUETarget::CheckPlayerPositionForSlowMO() {
-    if (m_player->Object().Position().z <= m_slowMoStartPos->Position().z)
+    if (m_player->Object().Position().z <= m_slowMoStartPos->Position().z) {
+        // Its own foam or a fall can carry the runner back behind the start, and it must not stay held there.
+        if (std::exchange(m_isSlowing, false))
+            m_player->UseSlowMotion(0);
         return;
+    }
+    m_isSlowing = true;
     ApplySlowMotion();
     if (!std::exchange(m_hasTriggeredFTUEEvent, true))
         GameplayEvents::SendActivateFTUEEvent();

@@ -12,6 +12,9 @@ public:
 
     /// One more sensor has been reached.
     void FoamTriggerHit();
+    /// Foam counts once the race is on. Before that, what lies in the sensors is left from the try before a restart,
+    /// and goes when the new level is ready.
+    bool IsWatching() const { return static_cast<bool>(m_player); }
     bool HasCompletedTarget() const { return m_hasCompletedTarget; }
 
 private:
@@ -35,4 +38,6 @@ private:
     int m_hitColliders = 0;
     int m_foamTriggerCount = 0;
     bool m_hasTriggeredFTUEEvent = false;
+    /// This lesson holds the runner back.
+    bool m_isSlowing = false;
 };
