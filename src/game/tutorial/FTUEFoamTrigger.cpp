@@ -10,7 +10,7 @@ void FTUEFoamTrigger::OnStart() {
 }
 
 void FTUEFoamTrigger::OnTriggerEnter(Collider& other) {
-    if (other.Object().Layer() != m_globuleLayer)
+    if (other.Object().Layer() != m_globuleLayer || !m_ftueTarget->IsWatching())
         return;
     if (!std::exchange(m_colliderHit, true))
         m_ftueTarget->FoamTriggerHit();
