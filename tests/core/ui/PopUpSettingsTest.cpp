@@ -23,23 +23,32 @@ protected:
     }
 
     static bool ShowsOn(const std::string& row) { return FindOnScreen(row + "/Switch/Knob")->LocalPosition().x > 0; }
+    /// The speaker, or the muted speaker, beside the sound switch.
+    static bool ShowsSpeaker(bool on) {
+        return static_cast<bool>(FindOnScreen("Sound/Icon")) == on &&
+               static_cast<bool>(FindOnScreen("Sound/Muted")) != on;
+    }
 };
 
 TEST_F(PopUpSettingsTest, TheSwitchesSurviveARestart) {
     InEarlierRun([this] {
         BootAndOpen();
         EXPECT_TRUE(ShowsOn("Sound") && ShowsOn("Haptics"));
+        EXPECT_TRUE(ShowsSpeaker(true));
         EXPECT_TRUE(Tap("Sound/Switch"));
+        RunSeconds(0.5f);
+        EXPECT_TRUE(ShowsSpeaker(false));
         EXPECT_TRUE(Tap("Haptics/Switch"));
     });
     BootAndOpen();
     EXPECT_FALSE(Darivezu::Audio()->SFXEnabled() || Darivezu::Haptics()->GetEnabled());
     EXPECT_FALSE(ShowsOn("Sound") || ShowsOn("Haptics"));
+    EXPECT_TRUE(ShowsSpeaker(false));
     EXPECT_TRUE(Darivezu::Audio()->MusicEnabled());
 
     ASSERT_TRUE(Tap("Sound/Switch"));
     RunSeconds(0.5f);
-    EXPECT_TRUE(Darivezu::Audio()->SFXEnabled() && ShowsOn("Sound"));
+    EXPECT_TRUE(Darivezu::Audio()->SFXEnabled() && ShowsOn("Sound") && ShowsSpeaker(true));
     ASSERT_TRUE(Tap("CloseButton"));
     EXPECT_TRUE(RunUntil([] { return !PopUpSettings::IsTherePopupActive(); }, 1));
 }
