@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/GameOverStatsSchema.h"
+#include "core/ui/popups/PopUpSettings.h"
 #include "game/flow/RaceTuning.h"
 #include "game/glue/GameSaveKeys.h"
 #include "game/screens/ScreenTest.h"
@@ -7,8 +8,12 @@
 #include "gameplay/bank/SimpleBank.h"
 #include "gameplay/rewards/VideoEarningsButtons.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/Placement.h"
+#include "platform/window/Screen.h"
 
 using NuGameplay::GameProgressManager;
+using NuUserInterface::PopUpSettings;
 
 namespace {
 
@@ -107,6 +112,33 @@ TEST_F(LevelCompleteScreenTest, TheLastLevelOfAWorldShowsTheNextWorldBeforeThePa
     RunSeconds(0.5f);
     EXPECT_EQ(FindOnScreen("WorldStrip/Fill")->GetComponent<Image>()->Fill(), 0);
     EXPECT_EQ(FindOnScreen("WorldStrip/Stages")->ChildCount(), 4);
+}
+
+TEST_F(LevelCompleteScreenTest, OfflineTheNoticeKeepsItsButtonsOffTheOneThatOpenedIt) {
+    Race(1);
+    Finish(true);
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        Screen::SetSize(width, height);
+        for (const std::string opener : {"Double", "Feedback"}) {
+            if (opener == "Feedback")
+                PopUpSettings::ShowPopup<PopUpSettings>(PopUpSettings::PATH);
+            RunSeconds(1);
+            ASSERT_TRUE(Tap(opener));
+            RunSeconds(1);
+            // A fingertip's width around it, so that a tap beside the notice's button cannot press it.
+            const float finger = static_cast<float>(height) * 0.05f;
+            Rect pressed = Placement::Of(*FindOnScreen(opener)).ScreenBounds();
+            pressed = {pressed.x - finger, pressed.y - finger, pressed.width + 2 * finger, pressed.height + 2 * finger};
+            for (const Handle<Button>& button : FindOnScreen("PopUpInfo")->GetComponentsInChildren<Button>()) {
+                const Rect both = Placement::Of(button->Object()).ScreenBounds().Intersection(pressed);
+                EXPECT_EQ(both.width * both.height, 0)
+                    << button->Object().Path() << " lies over " << opener << " at " << width << "x" << height;
+            }
+            ASSERT_TRUE(Tap("PopUpInfo/Panel/Okay"));
+            if (opener == "Feedback")
+                ASSERT_TRUE(Tap("PopUpSettings/Panel/CloseButton"));
+        }
+    }
 }
 
 } // namespace
