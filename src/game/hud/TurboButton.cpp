@@ -15,6 +15,11 @@ void TurboButton::Describe(Fields<TurboButton>& fields) {
         .Action("OnBlockerPressed", &TurboButton::OnBlockerPressed);
 }
 
+void TurboButton::OnCreate() {
+    // Past the finish a turbo is no use, and the button would cover the bonus stage's steps.
+    GameplayEvents::EnableMinigameEvent.Add(this, [this] { Object().SetActive(false); });
+}
+
 void TurboButton::OnStart() {
     m_blocker->SetActive(false);
     Object().SetActive(!GameManager::Instance()->FTUEActive());

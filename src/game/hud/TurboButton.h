@@ -12,6 +12,7 @@ public:
     void OnBlockerPressed();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void Rewarded();
