@@ -3,6 +3,7 @@
 #include "core/facade/Nuvora.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldText.h"
 
 void UITextLookup::Describe(Fields<UITextLookup>& fields) {
     fields.Add("stringKey", &UITextLookup::m_stringKey);
@@ -25,4 +26,6 @@ void UITextLookup::LookupText() {
 void UITextLookup::SetLocalisedText(const std::string& text) {
     if (const Handle<Text> label = GetComponent<Text>())
         label->SetText(text);
+    else if (const Handle<WorldText> sign = GetComponent<WorldText>())
+        sign->SetText(text);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-/// Puts the text of a localisation key into the `Text` on its object.
+/// Puts the text of a localisation key into the `Text`, or the `WorldText`, on its object.
 class UITextLookup : public Component {
 public:
     class IDelegate {

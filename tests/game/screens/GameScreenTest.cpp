@@ -16,6 +16,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldText.h"
 #include "platform/ui/controls/Control.h"
 #include "platform/ui/layout/Placement.h"
 #include "platform/window/Screen.h"
@@ -123,6 +124,22 @@ TEST_F(GameScreenTest, AnEmptyListOfStepColoursBuildsTheStaircaseInOneColour) {
     EXPECT_EQ(colour(steps.front()).a, 1);
     for (const Handle<Platform>& step : steps)
         EXPECT_EQ(colour(step), colour(steps.front()));
+}
+
+TEST_F(GameScreenTest, TheFirstBonusStageTellsThePlayerToClimbAndTheTurboMakesWay) {
+    BootAtLevel(1);
+    StartRace();
+    EXPECT_TRUE(FindOnScreen("Turbo"));
+    GameplayEvents::SendEnableMinigameEvent();
+    RunFrames();
+    EXPECT_FALSE(FindOnScreen("Turbo"));
+    const std::vector<Handle<Platform>> steps = SceneObject::FindAll<Platform>();
+    ASSERT_GT(steps.size(), 2u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Handle<SceneObject> hint = steps[i]->Object().Find("Hint");
+        EXPECT_EQ(hint->IsActiveInHierarchy(), i < 2) << "step " << i;
+        EXPECT_EQ(hint->Find("Title")->GetComponent<WorldText>()->GetText(), "HOLD TO CLIMB!");
+    }
 }
 
 TEST_F(GameScreenTest, TheGaugeFollowsTheRunnerAndWarnsFromEmptyUntilATenthIsBack) {
