@@ -138,7 +138,7 @@ TEST_F(GameScreenTest, TheFirstBonusStageTellsThePlayerToClimbAndTheTurboMakesWa
     for (std::size_t i = 0; i < 3; ++i) {
         const Handle<SceneObject> hint = steps[i]->Object().Find("Hint");
         EXPECT_EQ(hint->IsActiveInHierarchy(), i < 2) << "step " << i;
-        EXPECT_EQ(hint->Find("Title")->GetComponent<WorldText>()->GetText(), "HOLD TO CLIMB!");
+        EXPECT_EQ(hint->Find("Title")->GetComponent<WorldText>()->GetText(), "HOLD TO\nCLIMB!");
     }
 }
 
