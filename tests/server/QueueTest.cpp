@@ -45,6 +45,17 @@ TEST_F(Queue, IdenticalRequestsWaitForTheNetworkAndShareOneSend) {
     EXPECT_EQ(backend.Requests(PROBE).size(), 1u);
 }
 
+TEST_F(Queue, EveryCallerOfAFailedRequestIsToldThoughAnotherThrows) {
+    BootWithPlayer();
+    backend.Answer(PROBE, 200, Wrap(R"({"status":{"code":409},"resources":{}})"));
+    Darivezu::Server()->AddRequest(
+        {.endpoint = PROBE}, "", [](auto&) { throw std::runtime_error("on purpose"); }, nullptr, nullptr, 0);
+    Ask({.endpoint = PROBE});
+    ExpectExceptions(1);
+    Settle();
+    EXPECT_THAT(told, ElementsAre("error 409"));
+}
+
 TEST_F(Queue, ACachedAnswerIsFreshForLessThanItsLifetime) {
     BootWithPlayer();
     backend.Answer(PROBE, 200, Success());

@@ -21,9 +21,10 @@ std::string CreateQueueKey(const QueueItem& item) {
 }
 
 // One caller's failure must cost neither the others their answer nor the queue its item.
-void CallShielded(const ResponseCallback& callback, const Response& handler) {
+template <class Callback, class Argument>
+void CallShielded(const Callback& callback, const Argument& argument) {
     if (callback)
-        Log::Catch("a callback of a request", [&] { callback(handler); });
+        Log::Catch("a callback of a request", [&] { callback(argument); });
 }
 
 } // namespace
@@ -125,8 +126,7 @@ void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
 void Server::QueueItemError(QueueItem& item, const JsonTable& error, QueueStatus status) {
     item.status = status;
     for (const QueueCallbacks& callbacks : item.callbacks)
-        if (callbacks.error)
-            callbacks.error(error);
+        CallShielded(callbacks.error, error);
 }
 
 void Server::QueueItemFinished(QueueItem& item, const Response& handler) {
