@@ -56,6 +56,22 @@ TEST_F(Queue, EveryCallerOfAFailedRequestIsToldThoughAnotherThrows) {
     EXPECT_THAT(told, ElementsAre("error 409"));
 }
 
+TEST_F(Queue, AnAddressThatCanNeverBeAskedIsAnErrorAtOnce) {
+    BootWithPlayer();
+    const Texts refused = {"ftp://127.0.0.1/batch", "http://127.0.0.1:99999/batch", "batch"};
+    for (const std::string& address : refused) {
+        Request batch{.method = "POST", .urlOverride = address};
+        batch.requestData.argsString = "[]";
+        Ask(batch, 0, NO_TIMEOUT, address + " ");
+    }
+    Client().SetBaseURI("ftp://127.0.0.1/");
+    Ask({.endpoint = PROBE}, 0, NO_TIMEOUT, "signed ");
+    Settle();
+    EXPECT_THAT(told, UnorderedElementsAre("ftp://127.0.0.1/batch error 0", "http://127.0.0.1:99999/batch error 0",
+                                           "batch error 0", "signed error 0"));
+    EXPECT_THAT(error.Get("status").AsString(), Not(IsEmpty()));
+}
+
 TEST_F(Queue, ACachedAnswerIsFreshForLessThanItsLifetime) {
     BootWithPlayer();
     backend.Answer(PROBE, 200, Success());

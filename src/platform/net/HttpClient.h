@@ -27,6 +27,9 @@ struct HttpTransfer {
     std::string body;
     /// Why the exchange failed, a status of 400 or more included; empty otherwise.
     std::string error;
+    /// The address is one that is never asked: not absolute, malformed, or of a scheme other than HTTP and HTTPS,
+    /// also where a redirect leads. Unlike a lost network, sending it again fails the same way.
+    bool isAddressRefused = false;
     /// The share of the answer received, 0 to 1; 1 once done.
     float progress = 0;
     uint64_t downloadedBytes = 0;

@@ -45,7 +45,7 @@ HttpExchange::~HttpExchange() {
 void HttpExchange::Start(void* multi) {
     // The library would take the first word of a bare path for a host, and ask the name service about it.
     if (Url::Host(m_request.url).empty())
-        return Fail("Not an absolute address");
+        return Fail("Not an absolute address", true);
     m_multi = multi;
     m_easy = curl_easy_init();
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
@@ -96,7 +96,8 @@ void HttpExchange::SetMessage() {
 
 void HttpExchange::Finish(int result) {
     if (result != CURLE_OK)
-        return Fail(curl_easy_strerror(static_cast<CURLcode>(result)));
+        return Fail(curl_easy_strerror(static_cast<CURLcode>(result)),
+                    result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT);
 
     long status = 0;
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
@@ -108,12 +109,13 @@ void HttpExchange::Finish(int result) {
     m_transfer->isDone = true;
 }
 
-void HttpExchange::Fail(std::string error) {
+void HttpExchange::Fail(std::string error, bool isAddressRefused) {
     if (m_easy)
         curl_multi_remove_handle(m_multi, m_easy);
     m_transfer->status = 0;
     m_transfer->body.clear();
     m_transfer->error = std::move(error);
+    m_transfer->isAddressRefused = isAddressRefused;
     m_transfer->progress = 1;
     m_transfer->isDone = true;
 }

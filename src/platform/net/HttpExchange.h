@@ -20,7 +20,7 @@ public:
     void Finish(int result);
 
     /// Ends the exchange as a transport failure.
-    void Fail(std::string error);
+    void Fail(std::string error, bool isAddressRefused = false);
 
     void RunCompletion() const;
 

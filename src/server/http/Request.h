@@ -20,6 +20,8 @@ public:
     const std::string& Text() const { return m_transfer->body; }
     /// What went wrong, or "OK".
     std::string Message() const { return m_transfer->error.empty() ? "OK" : m_transfer->error; }
+    /// Whether the transport refused the address itself, so that no later send can succeed either.
+    bool IsAddressRefused() const { return m_transfer->isAddressRefused; }
 
 private:
     std::shared_ptr<const HttpTransfer> m_transfer;

@@ -35,7 +35,9 @@ void Server::ProcessResponseRecieved(const HTTP::Request& request, const Item& i
     const auto& response = request.response;
     const bool connectionLost = response && response->Status() == 0 && response->Text().empty();
 
-    if (connectionLost || (isTarvoRequest && m_queuePaused))
+    if (response && response->IsAddressRefused())
+        QueueItemError(*item, {{"code", response->Status()}, {"status", response->Message()}});
+    else if (connectionLost || (isTarvoRequest && m_queuePaused))
         RetryQueueItem(*item, true);
     else if (!response)
         RetryQueueItem(*item, false);

@@ -35,12 +35,14 @@ HttpTransfer Fetch(HttpRequest request) {
     return *transfer;
 }
 
-void ExpectRefused(const std::string& url) {
+/// `isAddress`: the address itself is refused, so that asking again is of no use.
+void ExpectRefused(const std::string& url, bool isAddress = false) {
     SCOPED_TRACE(url);
     const HttpTransfer transfer = Fetch({url});
     EXPECT_EQ(transfer.status, 0);
     EXPECT_EQ(transfer.body, "");
     EXPECT_NE(transfer.error, "");
+    EXPECT_EQ(transfer.isAddressRefused, isAddress);
 }
 
 std::string Redirect(const LoopbackServer& server, const std::string& to) {
@@ -77,8 +79,10 @@ TEST_F(HttpClientTest, RefusesUntrustedPeersAndOtherSchemes) {
     EXPECT_TRUE(m_secure.Requests().empty());
 
     const std::string file = "file://" + m_secure.CertificateFile().string();
-    ExpectRefused(file);
-    ExpectRefused(Redirect(m_plain, file));
+    ExpectRefused(file, true);
+    ExpectRefused(Redirect(m_plain, file), true);
+    ExpectRefused("http://127.0.0.1:99999/", true);
+    ExpectRefused("games/settings", true);
 }
 
 TEST_F(HttpClientTest, FollowsRedirectsButNeverDownward) {
