@@ -36,8 +36,10 @@ Server::~Server() {
 
 void Server::Initialise(Handle<IDelegate> del) {
     m_delegate = del;
+    // An install that once stepped down to an environment of no address would send nothing ever after.
     const auto stored = static_cast<ServerEnviromentID>(Preferences::GetInt(ENVIROMENT_KEY));
-    SetEnviroment(stored == ServerEnviromentID::UNKNOWN ? ServerEnviromentID::LIVE : stored);
+    const bool isUsable = !AddressOf(stored).empty() || AddressOf(ServerEnviromentID::LIVE).empty();
+    SetEnviroment(stored != ServerEnviromentID::UNKNOWN && isUsable ? stored : ServerEnviromentID::LIVE);
 
     m_authDetails.LoadFromPlayerPreferences();
     if (m_authDetails.authInstallId.empty())
@@ -60,7 +62,12 @@ void Server::SetEnviroment(ServerEnviromentID enviroment) {
 }
 
 void Server::SetURLForEnviroment() {
-    m_baseURI = IsCurrentEnvironmentLive() ? EmbededCoreConfig::TARVO_LIVE_URL() : EmbededCoreConfig::TARVO_UAT_URL();
+    m_baseURI = AddressOf(m_currentEnviroment);
+}
+
+const std::string& Server::AddressOf(ServerEnviromentID enviroment) {
+    return enviroment == ServerEnviromentID::LIVE ? EmbededCoreConfig::TARVO_LIVE_URL()
+                                                  : EmbededCoreConfig::TARVO_UAT_URL();
 }
 
 void Server::NewInstall() {

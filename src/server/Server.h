@@ -118,6 +118,8 @@ public:
 private:
     using Item = std::shared_ptr<QueueItem>;
 
+    /// The base address of an environment; empty when the configuration gives it none.
+    static const std::string& AddressOf(ServerEnviromentID enviroment);
     void SetEnviroment(ServerEnviromentID enviroment);
     void NewInstall();
     void InitialiseCache();
@@ -136,7 +138,7 @@ private:
     void ProcessResponseRecieved(const HTTP::Request& request, const Item& item);
     bool CheckServerKnownErrors(int status, QueueItem& item);
     Routine ProcessingPauseTicker();
-    void ProcessRedirect();
+    bool ProcessRedirect();
     void ProcessUpdateAvailable();
     Routine ProcessEnvelope(HTTP::Response response, Item item);
     std::optional<JsonTable> ProcessInnerEnvelope(const JsonTable& envelope, QueueItem& item);

@@ -1,8 +1,11 @@
 #include "ServerTest.h"
 
 #include "platform/sdk/StandIn.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/Pointer.h"
+
+#include <unistd.h>
 
 using namespace NuServer;
 using namespace testing;
@@ -122,7 +125,7 @@ TEST_F(Steering, ProcessingPausesForThirtySecondsAndMaintenanceForGood) {
     EXPECT_THAT(told, ElementsAre("finished"));
 }
 
-TEST_F(Steering, ARedirectedRequestStillVerifiesAndTheEnvironmentIsKept) {
+TEST_F(Steering, ARedirectedRequestStillVerifiesAndTheEnvironmentIsKeptAtOnce) {
     InEarlierRun([&] {
         BootWithPlayer();
         backend.Answer("crestrider/levels", 421);
@@ -131,12 +134,41 @@ TEST_F(Steering, ARedirectedRequestStillVerifiesAndTheEnvironmentIsKept) {
         Settle();
         EXPECT_EQ(levels.lists.size(), 2u);
         EXPECT_EQ(backend.Requests("uat/crestrider/levels").back()["status"], Json(200));
+        _exit(HasFailure()); // as a kill would end it, with neither a pause nor a quit
     });
     Boot();
     EXPECT_EQ(Preferences::GetInt("currentServerEnviroment"), 1);
     EXPECT_FALSE(Darivezu::Server()->GetIsLiveEnvironment());
     EXPECT_EQ(Client().BaseURI(), backend.Url() + "uat/");
 }
+
+/// Where the earlier environment stood: none yet, or where a redirect to no address once left the install.
+class WithoutATestAddress : public OnlineServerTest, public WithParamInterface<int> {
+public:
+    WithoutATestAddress() {
+        JsonTable configuration = Json::Parse(Files::Read(backend.ConfigFile()).value()).AsTable();
+        configuration.Remove("uatUrl");
+        Configure(configuration);
+        SeedPreferences({{"currentServerEnviroment", GetParam()}});
+    }
+};
+
+TEST_P(WithoutATestAddress, ARedirectFailsAndTheGameStaysLive) {
+    BootWithPlayer();
+    backend.Answer(PROBE, 421);
+    backend.Answer(PROBE, 200, Success(), true);
+    Ask({.endpoint = PROBE});
+    Settle();
+    EXPECT_EQ(Json(error).Dump(), R"({"code":421,"status":"No environment to step down to"})");
+    Ask({.endpoint = PROBE});
+    Settle();
+    EXPECT_THAT(told, ElementsAre("error 421", "finished"));
+    EXPECT_EQ(Preferences::GetInt("currentServerEnviroment"), 3);
+    EXPECT_EQ(Client().BaseURI(), backend.Url());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithoutATestAddress, Values(0, 2),
+                         [](const auto& test) { return test.param == 0 ? "FreshInstall" : "SteppedDownEarlier"; });
 
 TEST_F(Steering, AVersionThatIsTooOldOffersTheStorePage) {
     backend.Override("Configs/GameSettings", R"({"links": {"appstoreAndroidURL": "https://store.test/app"}})");

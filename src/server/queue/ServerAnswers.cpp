@@ -2,6 +2,7 @@
 
 #include "core/utils/WaitForThreadedTask.h"
 #include "platform/math/Math.h"
+#include "platform/storage/Preferences.h"
 #include "server/PopupForceUpgrade.h"
 #include "server/Server.h"
 #include "server/http/Request.h"
@@ -57,7 +58,10 @@ bool Server::CheckServerKnownErrors(int status, QueueItem& item) {
         Run(ProcessingPauseTicker());
         break;
     case LIVE_REDIRECT_ERROR:
-        ProcessRedirect();
+        if (!ProcessRedirect()) {
+            QueueItemError(item, {{"code", status}, {"status", "No environment to step down to"}});
+            return true;
+        }
         break;
     case MAINTENANCE_ERROR:
     case SOFT_SERVER_MAINTENANCE:
@@ -81,11 +85,16 @@ Routine Server::ProcessingPauseTicker() {
     UnPauseQueue();
 }
 
-void Server::ProcessRedirect() {
-    if (m_currentEnviroment == ServerEnviromentID::LIVE)
-        SetEnviroment(ServerEnviromentID::UAT);
-    else if (m_currentEnviroment == ServerEnviromentID::UAT)
-        SetEnviroment(ServerEnviromentID::STAGING);
+// False when there is no environment below, or the configuration gives it no address: the request had better fail
+// than be sent nowhere for ever.
+bool Server::ProcessRedirect() {
+    using enum ServerEnviromentID;
+    const ServerEnviromentID next = m_currentEnviroment == LIVE ? UAT : STAGING;
+    if ((m_currentEnviroment != LIVE && m_currentEnviroment != UAT) || AddressOf(next).empty())
+        return false;
+    SetEnviroment(next);
+    Preferences::Save(); // a kill before the next pause must not send the next start back to the old address
+    return true;
 }
 
 void Server::ProcessUpdateAvailable() {
