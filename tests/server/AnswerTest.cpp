@@ -3,6 +3,7 @@
 #include "platform/sdk/StandIn.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "settings/GameSettingsAccess.h"
 #include "support/Pointer.h"
 
 #include <unistd.h>
@@ -54,13 +55,13 @@ const Case CASES[] = {
     {"TooOld", 426, "", {}, true},
     {"SoftMaintenance", 428, "", {}, true},
     {"Maintenance", 503, "", {}, true},
-    {"NoInnerEnvelope", 200, "{}", {}},
+    {"NoInnerEnvelope", 200, "{}", {"error -1"}},
     {"NoResources", 200, Wrap(R"({"status":{"code":200}})"), {}},
     {"Garbage", 200, "<html>", {"error 200"}},
     {"OuterList", 200, "[1]", {"error 200"}},
     {"DeepNesting", 200, std::string(100'000, '['), {"error 200"}},
     {"OuterStatusNoNumber", 404, R"({"status":[],"message":"m"})", {"error 404"}},
-    {"InnerNoText", 200, R"({"response":7})", {"error 200"}},
+    {"InnerNoText", 200, R"({"response":7})", {"error -1"}},
     {"InnerGarbage", 200, Wrap("{"), {"error 200"}},
     {"StatusNoTable", 200, Wrap(R"({"status":200,"resources":{}})"), {"error 200"}},
     {"CodeOutOfRange", 200, WithCode("1e30"), {"error 200"}},
@@ -123,6 +124,18 @@ TEST_F(Steering, ProcessingPausesForThirtySecondsAndMaintenanceForGood) {
     Client().UnPauseQueue();
     Settle();
     EXPECT_THAT(told, ElementsAre("finished"));
+}
+
+TEST_F(Steering, AnAnswerWithoutItsResponseFailsAndTheSettingsAreAskedForAgain) {
+    backend.Override("Configs/GameSettings", R"({"abGroup": "fetched"})");
+    backend.Answer("games-settings", 200, R"({"result": "{}"})");
+    backend.Answer(PROBE, 200, R"({"result": "{}"})");
+    BootWithPlayer();
+    Ask({.endpoint = PROBE});
+    Settle();
+    EXPECT_EQ(Json(error).Dump(), R"({"code":-1,"status":"invalid response"})");
+    EXPECT_TRUE(RunUntil([] { return Darivezu::GameSettings()->GetGameSettings()->abGroup == "fetched"; }, 3));
+    EXPECT_EQ(backend.Requests("games-settings").size(), 2u);
 }
 
 TEST_F(Steering, ARedirectedRequestStillVerifiesAndTheEnvironmentIsKeptAtOnce) {

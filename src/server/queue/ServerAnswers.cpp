@@ -117,8 +117,10 @@ Routine Server::ProcessEnvelope(HTTP::Response response, Item item) {
             error = JsonTable{{"code", response.Status()}, {"status", response.Message()}};
         else if (outer->AsTable().Contains("message"))
             error = JsonTable{{"code", Wire::ToInt((*outer)["status"])}, {"status", (*outer)["message"]}};
+        else if (!innerText.IsString())
+            error = JsonTable{{"code", NO_CODE_RETURNED}, {"status", "invalid response"}};
         else
-            error = ProcessInnerEnvelope(innerText.IsNull() ? JsonTable() : inner->AsTable(), *item);
+            error = ProcessInnerEnvelope(inner->AsTable(), *item);
     } catch (const JsonError& fault) {
         error = JsonTable{{"code", response.Status()}, {"status", std::string("Malformed answer: ") + fault.what()}};
     }
