@@ -113,13 +113,16 @@ TEST_F(Identity, WithTheBackEndDownARestartHasWhatWasFetched) {
     EXPECT_EQ(Darivezu::GameSettings()->GetGameSettings()->abGroup, "fetched");
 }
 
-TEST_F(Identity, AFailedCreationIsReportedAndNotTriedAgain) {
+TEST_F(Identity, AFailedCreationIsReportedAndTriedAgain) {
     backend.Answer("users", 403, R"({"status":403,"message":"closed"})");
+    backend.Answer("users", 500);
     Boot();
-    RunSeconds(5);
-    EXPECT_FALSE(Darivezu::Server()->GetHasAuthPlayer());
-    EXPECT_EQ(backend.Requests("users").size(), 1u);
+    ASSERT_TRUE(RunUntil([] { return Darivezu::Server()->GetHasAuthPlayer(); }, 5));
+    Settle();
+    EXPECT_EQ(backend.Requests("users").size(), 3u);
     EXPECT_THAT(StandIn::Calls("CrashReporter"), Contains(HasSubstr("NewPlayerError code: 403, status: closed")));
+    EXPECT_THAT(events, ElementsAre("new " + Darivezu::Server()->GetPlayerID()));
+    EXPECT_EQ(backend.Requests("games-settings").size(), 1u);
 }
 
 TEST_F(Identity, TheCreationAnswersSegmentsReachAnalytics) {
@@ -139,15 +142,19 @@ TEST_F(Identity, GroupsAreDrawnOnceAndSentWithTheCreation) {
         {"ostrelID": "speed", "groups": [{"clientID": "slow", "weight": 0}, {"clientID": "fast", "weight": 1}]},
         {"ostrelID": "closed", "assignPlayers": false, "groups": [{"clientID": "x", "weight": 1}]},
         {"groups": [{"clientID": "nameless", "weight": 1}]}]})");
-    backend.Answer("users", 500);
+    backend.Answer("users", 500, "", true);
     InEarlierRun([&] {
         Boot();
         Settle();
     });
+    backend.ClearFaults();
     BootWithPlayer();
-    const JsonList creations = backend.Requests("users");
-    EXPECT_EQ(Json::Parse(creations.at(0)["body"].AsString())["client_ab_groups"].Dump(), R"({"speed":"B"})");
-    EXPECT_TRUE(Json::Parse(creations.at(1)["body"].AsString())["client_ab_groups"].IsNull());
+    const auto groups = [creations = backend.Requests("users")](size_t index) {
+        return Json::Parse(creations.at(index)["body"].AsString())["client_ab_groups"].Dump();
+    };
+    EXPECT_EQ(groups(0), R"({"speed":"B"})");
+    EXPECT_EQ(groups(1), groups(0)); // tried again in the same run
+    EXPECT_EQ(groups(backend.Requests("users").size() - 1), "null");
     EXPECT_EQ(Darivezu::Server()->GetClientABGroupIDFromTestID("speed"), "fast");
     EXPECT_EQ(Darivezu::Server()->GetClientABGroupIDFromTestID("closed"), "");
 }

@@ -19,10 +19,19 @@ void PlayerHandler::Initialise(Server& server, ClientABTestSystem& clientABTestS
     m_server = server;
     AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Add(this, &PlayerHandler::GotNotificationToken);
     ServerEvents::ExtraData.Add(this, &PlayerHandler::UpdatePlayerSegments);
-    if (PlayerId().empty())
-        m_playerServer.CreatePlayer(server, clientABTestSystem.AssignGroups());
-    else
+    if (PlayerId().empty()) {
+        m_clientABGroups = clientABTestSystem.AssignGroups();
+        m_playerServer.CreatePlayer(server, m_clientABGroups);
+    } else {
         m_playerServer.GetPlayer(server, PlayerId());
+    }
+}
+
+void PlayerHandler::Error() {
+    // Without a player nothing else is asked for, so only the creation can have failed. Until it succeeds the game
+    // gets no settings, bank or products, so it goes out again at the queue's next tick, with the same groups.
+    if (PlayerId().empty())
+        m_playerServer.CreatePlayer(*m_server, m_clientABGroups);
 }
 
 const std::string& PlayerHandler::PlayerId() const {

@@ -14,14 +14,14 @@ public:
     /// Takes the consent record of a fetched or updated player; null when the answer holds none.
     using ConsentReceiver = std::function<void(const std::shared_ptr<GDPRConsentRecord>&)>;
 
-    /// Asks the back end to create the player, or for the stored one. A failed creation waits for the next start.
+    /// Asks the back end to create the player, or for the stored one. A failed creation is sent again.
     void Initialise(Server& server, ClientABTestSystem& clientABTestSystem);
     /// Names who is handed the consent records: the consent manager's `SetConsentRecord`.
     void SetGDPRManager(ConsentReceiver setConsentRecord) { m_setConsentRecord = std::move(setConsentRecord); }
 
     void HandlePlayer(const std::shared_ptr<Player>& player, const Response& handler) override;
     void PlayerCreated(const std::shared_ptr<Player>& player) override;
-    void Error() override {}
+    void Error() override;
 
 private:
     const std::string& PlayerId() const;
@@ -39,6 +39,7 @@ private:
     std::optional<std::string> m_notificationToken;
     Handle<Server> m_server;
     std::vector<std::string> m_segmentIDs;
+    JsonTable m_clientABGroups; ///< Those drawn for the creation, sent again with each try.
     ConsentReceiver m_setConsentRecord;
 };
 
