@@ -11,8 +11,9 @@
 
 LyingProxy::LyingProxy(const LocalBackend& backend, Lie lie)
     : m_configuration(Json::Parse(Files::Read(backend.ConfigFile()).value()).AsTable()),
-      m_backendOrigin(backend.Url().substr(0, backend.Url().find('/', std::strlen("https://")))), m_lie(std::move(lie)),
-      m_shared(MakeShared<Shared>()), m_process(fork()) {
+      m_backendOrigin(backend.Url().substr(0, backend.Url().find('/', std::strlen("https://")))),
+      m_basePath(backend.Url().substr(m_backendOrigin.size())), m_lie(std::move(lie)), m_shared(MakeShared<Shared>()),
+      m_process(fork()) {
     if (m_process == 0) {
         Serve();
         _exit(0);
@@ -28,8 +29,8 @@ LyingProxy::~LyingProxy() {
 
 JsonTable LyingProxy::Configuration() const {
     JsonTable configuration = m_configuration;
-    const std::string path = configuration.Get("liveUrl").AsString().substr(m_backendOrigin.size());
-    configuration.Set("liveUrl", m_shared.origin + path);
+    configuration.Set("liveUrl", m_shared.origin + m_basePath);
+    configuration.Remove("uatUrl");
     return configuration;
 }
 
@@ -68,21 +69,22 @@ LoopbackServer::Answer LyingProxy::Relay(const LoopbackServer::Request& request)
     const httplib::Result result = client.send(relayed);
     if (!result)
         return {.status = 502};
-    return {result->status, Rewrite(result->body)};
+    return Rewrite(request.path.substr(std::min(m_basePath.size(), request.path.size())), result->status, result->body);
 }
 
-std::string LyingProxy::Rewrite(const std::string& body) {
+LoopbackServer::Answer LyingProxy::Rewrite(const std::string& path, int status, const std::string& body) {
     const Json envelope = Json::TryParse(body).value_or(Json());
     if (!envelope["response"].IsString())
-        return body;
-    Json answer = Json::Parse(envelope["response"].AsString());
-    VisitAll(answer, [this](const std::string& key, Json& value) {
+        return {status, body};
+    Told told{path, status, Json::Parse(envelope["response"].AsString())};
+    VisitAll(told.answer, [this](const std::string& key, Json& value) {
         if (key == "updated_on")
             value = value.AsLong() + m_shared.revision;
     });
     if (m_shared.isLying)
-        m_lie(answer, m_shared.seed);
-    return Json(JsonTable{{"response", answer.Dump()}}).Dump();
+        m_lie(told, m_shared.seed);
+    const Json lied = told.answer.IsNull() ? JsonTable() : JsonTable{{"response", told.answer.Dump()}};
+    return {told.status, lied.Dump()};
 }
 
 void VisitAll(Json& value, const std::function<void(const std::string& key, Json& inner)>& visit) {

@@ -9,13 +9,20 @@
 /// own, so that the test's stays free of threads.
 class LyingProxy {
 public:
-    /// Changes an answer: a table of "status", "time" and "resources".
-    using Lie = std::function<void(Json& answer, int seed)>;
+    /// An answer of the back end, as it is passed on.
+    struct Told {
+        std::string path; ///< Below the base address, as "games-settings".
+        int status = 200;
+        /// A table of "status", "time" and "resources", which goes as the text of the envelope's "response". With
+        /// null the envelope goes without it.
+        Json answer;
+    };
+    using Lie = std::function<void(Told& told, int seed)>;
 
     LyingProxy(const LocalBackend& backend, Lie lie);
     ~LyingProxy();
 
-    /// The game's configuration, pointed here.
+    /// The game's configuration, pointed here. It gives no test address, so that a redirect has nowhere to go.
     JsonTable Configuration() const;
     /// Each holds from now on. Every record counts as changed, so that the game takes it anew.
     void TellLies(int seed);
@@ -30,10 +37,11 @@ private:
 
     void Serve();
     LoopbackServer::Answer Relay(const LoopbackServer::Request& request);
-    std::string Rewrite(const std::string& body);
+    LoopbackServer::Answer Rewrite(const std::string& path, int status, const std::string& body);
 
     JsonTable m_configuration;
     std::string m_backendOrigin;
+    std::string m_basePath; ///< What stands between the origin and a path below the base address.
     Lie m_lie;
     Shared& m_shared;
     pid_t m_process;
