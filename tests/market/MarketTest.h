@@ -4,6 +4,8 @@
 #include "platform/storage/Preferences.h"
 #include "support/app/OnlineAppTest.h"
 
+#include <set>
+
 /// The economy against the back end's own catalogue.
 class MarketTest : public OnlineAppTest {
 public:
@@ -36,4 +38,15 @@ public:
         return Json::Parse(payload["request_data"].AsString())["args"]["queue"];
     }
     size_t Uploads() const { return backend.Requests(UPLOAD).size(); }
+    /// The indexes of every record uploaded so far, each once. Uploads may overlap, so no one of them need hold all.
+    std::set<int> UploadedIndexes() const {
+        std::set<int> indexes;
+        for (const Json& request : backend.Requests(UPLOAD)) {
+            const Json payload = Json::Parse(request["body"].AsString());
+            const Json queue = Json::Parse(payload["request_data"].AsString())["args"]["queue"];
+            for (const Json& record : queue.AsList())
+                indexes.insert(record["mutation_index"].AsInt());
+        }
+        return indexes;
+    }
 };

@@ -80,7 +80,7 @@ TEST_F(Purchase, OfAnOddProductDoesNoHarm) {
     Settle();
     EXPECT_EQ(Stored(2), "");
     EXPECT_TRUE(Market().HasPurchasedProduct(Market().GetProductWithCode("stickers")));
-    EXPECT_EQ(LastUpload().AsList().size(), 2u);
+    EXPECT_THAT(UploadedIndexes(), ElementsAre(1, 2));
 
     Pause();
     Resume();
