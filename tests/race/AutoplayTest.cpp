@@ -49,6 +49,19 @@ TEST(AutoplayTest, WinsMostOfTwentyRacesAndReachesTheLastWorld) {
     EXPECT_GE(run.races.back()["level"].AsInt(), 12);
 }
 
+// Holding and letting go on a beat, never aiming, used to win; the tank and the hazards are tuned so that it does not.
+TEST(AutoplayTest, HoldingOnABeatWithoutAimingLosesMostLevels) {
+    if (__has_feature(address_sanitizer))
+        GTEST_SKIP() << "this is about balance, and takes minutes under the sanitizers";
+    const Outcome blind = Autoplay({"--blind", "--level", "2", "--races", "4"});
+    ASSERT_EQ(blind.exitCode, 0) << blind.errors;
+    ASSERT_EQ(blind.races.size(), 4u);
+    for (int race = 0; race < 4; ++race)
+        EXPECT_EQ(blind.races[race]["level"].AsInt(), 2 + race) << "it plays each level once, won or lost";
+    EXPECT_LE(std::count_if(blind.races.begin(), blind.races.end(), [](auto& race) { return race["won"].AsBool(); }),
+              1);
+}
+
 TEST(AutoplayTest, NothingIsWonWithoutFoam) {
     for (const char* level : {"0", "1"}) {
         const Outcome idle = Autoplay({"--idle", "--level", level});

@@ -27,7 +27,7 @@ protected:
         Random::Shared().Seed(1);
         BootGame();
         Autoplayer::GoToLevel(level);
-        Autoplayer menus(true);
+        Autoplayer menus(Autoplayer::Style::IDLE);
         for (int frame = 0; frame < 2000 && !menus.Watcher().IsRacing(); ++frame)
             menus.PlayFrame();
         ASSERT_TRUE(menus.Watcher().IsRacing());

@@ -26,9 +26,11 @@ void Autoplayer::GoToLevel(int level) {
 }
 
 std::optional<RaceResult> Autoplayer::PlayFrame(float realDelta) {
-    if (!m_idle)
+    if (m_style == Style::PILOT)
         m_pilot.Steer();
-    if (!m_pilot.IsHolding())
+    else if (m_style == Style::BLIND)
+        m_blindPilot.Steer();
+    if (!IsHolding())
         m_tapper.Look();
     App::RunDrivenFrame(realDelta);
     return m_watcher.Watch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/BlindPilot.h"
 #include "autoplay/MenuTapper.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/RaceWatcher.h"
@@ -9,8 +10,16 @@ class Autoplayer {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    /// An idle player taps through the menus but never sprays.
-    explicit Autoplayer(bool idle = false) : m_idle(idle) {}
+    enum class Style {
+        /// Looks ahead and aims, as a good player would.
+        PILOT,
+        /// Taps through the menus but never sprays.
+        IDLE,
+        /// Holds and lets go on a fixed beat, and never aims.
+        BLIND,
+    };
+
+    explicit Autoplayer(Style style = Style::PILOT) : m_style(style) {}
 
     /// Leaves whatever is going on for the start of that level, as if the player had come that far.
     static void GoToLevel(int level);
@@ -22,10 +31,13 @@ public:
     RaceResult PlayRace(const std::function<void()>& afterFrame = {});
 
     const RaceWatcher& Watcher() const { return m_watcher; }
+    /// Whether it holds the pointer down in a race.
+    bool IsHolding() const { return m_pilot.IsHolding() || m_blindPilot.IsHolding(); }
 
 private:
-    bool m_idle;
+    Style m_style;
     Pilot m_pilot;
+    BlindPilot m_blindPilot;
     MenuTapper m_tapper;
     RaceWatcher m_watcher;
 };

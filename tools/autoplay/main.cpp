@@ -3,6 +3,9 @@
 #include "autoplay/Monkey.h"
 #include "autoplay/Photographer.h"
 #include "autoplay/RunRecorder.h"
+#include "core/facade/Nuvora.h"
+#include "game/flow/RaceTuning.h"
+#include "game/glue/GameSaveKeys.h"
 #include "platform/device/LifeCycle.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Time.h"
@@ -22,6 +25,7 @@ struct Options {
     std::optional<int> monkeyFrames;
     std::filesystem::path shots;
     bool idle = false;
+    bool blind = false;
     bool record = false;
 };
 
@@ -44,8 +48,12 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
     auto* monkey = commandLine.add_option("--monkey", options.monkeyFrames, "This many frames of random input instead")
                        ->check(CLI::NonNegativeNumber)
                        ->excludes(idle);
-    commandLine.add_flag("--record", options.record, "Remake the rival's runs of every level, in assets/GhostData")
+    commandLine
+        .add_flag("--blind", options.blind,
+                  "Hold and let go on a fixed beat without aiming, on each level in turn, the rival's difficulty held")
         ->excludes(idle, monkey);
+    commandLine.add_flag("--record", options.record, "Remake the rival's runs of every level, in assets/GhostData")
+        ->excludes(idle, monkey, commandLine.get_option("--blind"));
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& question) {
@@ -73,13 +81,29 @@ void RunMonkey(const Options& options, const std::function<void(const RaceWatche
     }
 }
 
+Autoplayer::Style StyleOf(const Options& options) {
+    if (options.idle)
+        return Autoplayer::Style::IDLE;
+    return options.blind ? Autoplayer::Style::BLIND : Autoplayer::Style::PILOT;
+}
+
+/// A blind player is measured on the levels as they come, against a rival that its results do not tune.
+void HoldDifficulty() {
+    Nuvora::SetFloat(GameSaveKeys::DYNAMIC_DIFF_VALUE, RaceTuning()->dynamicDifficultySettings->aiPlaybackSpeedDefault);
+}
+
 bool RunRaces(const Options& options, const std::function<void(const RaceWatcher&)>& afterFrame) {
-    Autoplayer player(options.idle);
+    Autoplayer player(StyleOf(options));
     for (int race = 0; race < options.races; ++race) {
+        if (options.blind)
+            HoldDifficulty();
         const RaceResult result = player.PlayRace([&] { afterFrame(player.Watcher()); });
         Print(result);
-        if (!result.finished)
+        // Without aiming, a fan or a jammed door may hold the runner for ever: that race is lost, not broken.
+        if (!result.finished && !options.blind)
             return false;
+        if (options.blind && race + 1 < options.races)
+            Autoplayer::GoToLevel(result.level + 1);
     }
     return true;
 }
