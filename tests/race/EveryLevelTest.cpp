@@ -7,9 +7,14 @@
 #include "race/RaceTest.h"
 #include "race/Sightline.h"
 
+#include <gmock/gmock.h>
+
 using NuGameplay::GhostManager;
 
 namespace {
+
+/// How far before the spot where foam is first needed its sign stands, at the most.
+constexpr float SIGN_LEAD = 8;
 
 int LevelCount() {
     return static_cast<int>(Resources::ReadJson("Configs/Levels")["order"].AsList().size());
@@ -68,6 +73,21 @@ protected:
         }
     }
 
+    /// Where the level's signs stand along +z: a ramp sign or an aim sign, each says "foam here".
+    static std::vector<float> SignsAlongTrack() {
+        std::vector<float> signs;
+        std::vector<Handle<SceneObject>> objects = Level::Instance()->Object().Children();
+        while (!objects.empty()) {
+            const Handle<SceneObject> object = objects.back();
+            objects.pop_back();
+            if (object->Name() == "RampSign" || object->Name() == "AimSign")
+                signs.push_back(object->Position().z);
+            for (const Handle<SceneObject>& child : object->Children())
+                objects.push_back(child);
+        }
+        return signs;
+    }
+
     /// Runs on without foam until the line is crossed, or a whole death and respawn would have brought no headway.
     static bool CrossesTheLineUnaided(Sightings& sightings) {
         RaceWatcher watcher;
@@ -87,7 +107,8 @@ protected:
 };
 
 // One test for it all, and none of the bonus stage, since a race is slow under the sanitizers.
-TEST_P(EveryLevelTest, NeedsFoamAndIsWonWithNoUpgradeAtFullDecayAndKeepsTheRunnerInView) {
+// A player learns to read the signs; one missing where the pilot has to spray leaves that player to guess.
+TEST_P(EveryLevelTest, NeedsFoamWhereSignsSayAndIsWonWithNoUpgradeAtFullDecayAndKeepsTheRunnerInView) {
     StartRace(GetParam());
     if (GetParam() > 0)
         ExpectThreeRunsToTheFinishLine();
@@ -101,11 +122,21 @@ TEST_P(EveryLevelTest, NeedsFoamAndIsWonWithNoUpgradeAtFullDecayAndKeepsTheRunne
     GameManager::Instance()->ResetLevel(true);
     Autoplayer player;
     ASSERT_TRUE(RunUntil([&] { return player.Watcher().IsRacing(); }));
+    const std::vector<float> signs = SignsAlongTrack();
+    std::vector<float> unmarked;
     const double start = Time::Now();
     while (!player.Watcher().HasCrossedLine() && Time::Now() - start < 40) {
+        const bool wasHolding = player.IsHolding();
         player.PlayFrame();
         sightings.Watch();
+        const float z = Position().z;
+        if (!wasHolding && player.IsHolding() &&
+            std::none_of(signs.begin(), signs.end(), [z](float sign) { return sign > z - SIGN_LEAD && sign < z + 1; }))
+            unmarked.push_back(z);
     }
+    // The tutorial stops the runner at each spot and shows what to do instead.
+    if (GetParam() > 0)
+        EXPECT_THAT(unmarked, testing::IsEmpty()) << "sprays with no sign in the " << SIGN_LEAD << " before";
 
     ASSERT_TRUE(player.Watcher().HasCrossedLine()) << "it came to z = " << Position().z;
     EXPECT_GT(Time::Now() - start, 20);
