@@ -114,7 +114,7 @@ bool Animator::HasState(std::string_view name, int layer) const {
 }
 
 Animator::Playing* Animator::Find(std::string_view name, int layer) {
-    if (layer < 0 || layer >= static_cast<int>(m_layers.size())) {
+    if (layer < 0 || layer >= LayerCount()) {
         Log::Warning("{}: the animator has no layer {}", Object().Path(), layer);
         return nullptr;
     }
@@ -122,7 +122,8 @@ Animator::Playing* Animator::Find(std::string_view name, int layer) {
         Log::Warning("{}: no animation state of layer {} is named '{}'", Object().Path(), layer, name);
         return nullptr;
     }
-    return &m_layers[layer];
+    // An animator that has never been active has nothing playing yet, and starts from its start states.
+    return layer < static_cast<int>(m_layers.size()) ? &m_layers[layer] : nullptr;
 }
 
 Animator::StateInfo Animator::State(int layer) const {

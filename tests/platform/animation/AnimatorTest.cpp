@@ -185,6 +185,18 @@ TEST_F(AnimatorTest, TakesItsBonesBackWhenEnabledAgain) {
     EXPECT_EQ(forearm->LocalRotation(), Quaternion());
 }
 
+TEST_F(AnimatorTest, OneThatWasNeverActiveTakesARequestQuietlyAndStartsFromItsStart) {
+    object =
+        Spawn(R"({"active": false, "components": {"Animator": {"states": {"A": {"tracks": {":scale": [[0, 1], [1, 2]]}},
+                                                                             "B": {}}, "start": "A"}}})");
+    animator = object->GetComponent<Animator>();
+    testing::internal::CaptureStderr();
+    animator->Play("B", 0, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    object->SetActive(true);
+    EXPECT_EQ(animator->State(0).name, "A");
+}
+
 TEST_F(AnimatorTest, ReportsWrongClips) {
     for (const std::string clip : {R"({"next": "Missing"})", R"({"tracks": {":scale": [[1, 1], [1, 2]]}})",
                                    R"({"tracks": {":scale": [[0, 1, "wobbly"]]}})", R"({"tracks": {":scale": []}})"})
