@@ -72,7 +72,11 @@ TEST_F(VideoPlayerTest, WhatIsNoVideoOrOnlyPointsAtOneFails) {
     WriteAsset("Cut.mp4", video.substr(0, video.size() / 2));
     WriteAsset("List.ffconcat", "ffconcat version 1.0\nfile Whole.mp4\n");
     WriteAsset("Stream.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:9\n#EXTINF:6,\nWhole.mp4\n#EXT-X-ENDLIST\n");
-    for (const char* resource : {"Cut", "List", "Stream", "Nothing"})
+    // The container is told by the first bytes, so a name says nothing and a known mark on other bytes is no video.
+    WriteAsset("Named.avi", video);
+    WriteAsset("Marked.avi", std::string("RIFF\0\0\0\0AVI LIST", 16) + video.substr(16));
+    EXPECT_TRUE(Prepare("Named"));
+    for (const char* resource : {"Cut", "List", "Stream", "Marked", "Nothing"})
         EXPECT_FALSE(Prepare(resource)) << resource;
 }
 

@@ -9,7 +9,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -20,10 +23,35 @@ constexpr int MAX_SIDE = 1280;
 constexpr std::int64_t MAX_SOURCE_PIXELS = 4096LL * 4096;
 constexpr std::size_t MAX_SAMPLES = std::size_t{VideoDecoder::SAMPLE_RATE} * 2 * 120;
 
+/// The container that a file's first bytes name, of the few that a video may come in; null for any other. Asking the
+/// library to guess would run the sniffers of every format it knows, and map the pages of their libraries, among them
+/// a music tracker's, for each video.
+const AVInputFormat* ContainerOf(const std::string& file) {
+    std::array<char, 12> head{};
+    std::ifstream(file, std::ios::binary).read(head.data(), head.size());
+    const auto at = [&head](std::size_t offset, const char* bytes) {
+        return std::memcmp(head.data() + offset, bytes, std::strlen(bytes)) == 0;
+    };
+    const char* name = nullptr;
+    for (const char* box : {"ftyp", "moov", "mdat", "free", "skip", "wide"})
+        if (at(4, box))
+            name = "mov";
+    if (at(0, "\x1A\x45\xDF\xA3"))
+        name = "matroska";
+    else if (at(0, "RIFF") && at(8, "AVI "))
+        name = "avi";
+    else if (at(0, "OggS"))
+        name = "ogg";
+    return name ? av_find_input_format(name) : nullptr;
+}
+
 /// One stream of a file, as decoded frames.
 class Track {
 public:
     Track(const std::string& file, AVMediaType type) {
+        const AVInputFormat* container = ContainerOf(file);
+        if (!container)
+            throw std::runtime_error("the file is in no known container");
         AVFormatContext* format = avformat_alloc_context();
         // A playlist or a reference inside the file must not reach anything else.
         format->format_whitelist = av_strdup("mov,matroska,avi,ogg");
@@ -36,7 +64,7 @@ public:
             throw std::runtime_error("cannot open the file");
         }
         m_input.reset(format->pb = input);
-        Check(avformat_open_input(&format, "", nullptr, nullptr), "read the container");
+        Check(avformat_open_input(&format, "", container, nullptr), "read the container");
         m_format.reset(format);
         Check(avformat_find_stream_info(format, nullptr), "read the streams");
 
