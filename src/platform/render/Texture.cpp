@@ -140,6 +140,14 @@ void Texture::SetPixels(int x, int y, int width, int height, const uint8_t* pixe
     ++m_revision;
 }
 
+void Texture::SwapPixels(std::vector<uint8_t>& pixels) {
+    if (pixels.size() != static_cast<size_t>(m_width) * m_height * BytesPerPixel())
+        throw std::out_of_range("the pixels are not the picture's size");
+    std::string().swap(m_file);
+    m_pixels.swap(pixels);
+    ++m_revision;
+}
+
 void Texture::ReleasePixels() {
     if (!m_file.empty())
         std::vector<uint8_t>().swap(m_pixels);

@@ -38,6 +38,9 @@ public:
     void SetPixels(const uint8_t* pixels) { SetPixels(0, 0, m_width, m_height, pixels); }
     /// Replaces a block whose top left pixel is (x, y). Throws when the block does not fit.
     void SetPixels(int x, int y, int width, int height, const uint8_t* pixels);
+    /// Swaps in a whole picture of tightly packed rows and hands back the memory of the one it had, so that a picture
+    /// that changes every frame is neither copied nor kept twice. Throws when the size is not the picture's.
+    void SwapPixels(std::vector<uint8_t>& pixels);
     /// Grows with every change of the pixels.
     int Revision() const { return m_revision; }
 

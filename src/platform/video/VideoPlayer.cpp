@@ -180,9 +180,7 @@ void VideoPlayer::TakeFirstFrame() {
         return;
     m_frameCount = stream.facts.frameCount;
     m_picture = std::make_shared<Texture>(stream.facts.width, stream.facts.height);
-    m_picture->SetPixels(stream.frames.front().data());
-    stream.spare.push_back(std::move(stream.frames.front()));
-    stream.frames.pop_front();
+    Show(stream);
     if (const Handle<SpriteRenderer> screen = GetComponent<SpriteRenderer>())
         screen->SetPicture(m_picture);
     if (!stream.sound->samples.empty()) {
@@ -197,13 +195,15 @@ void VideoPlayer::ShowDueFrame() {
     Stream& stream = *m_stream;
     m_seconds += Time::RealDelta();
     const auto isNextDue = [&] { return static_cast<double>(m_frame + 1) <= m_seconds * stream.facts.frameRate; };
-    bool shown = false;
-    for (; isNextDue() && !stream.frames.empty(); ++m_frame, shown = true) {
-        stream.spare.push_back(std::move(stream.frames.front()));
-        stream.frames.pop_front();
-    }
-    if (shown)
-        m_picture->SetPixels(stream.spare.back().data());
+    for (; isNextDue() && !stream.frames.empty(); ++m_frame)
+        Show(stream);
     if (isNextDue() && stream.ended)
         m_playing = false;
+}
+
+void VideoPlayer::Show(Stream& stream) {
+    // The picture takes the frame's memory and gives its own back for the decoder to fill.
+    m_picture->SwapPixels(stream.frames.front());
+    stream.spare.push_back(std::move(stream.frames.front()));
+    stream.frames.pop_front();
 }

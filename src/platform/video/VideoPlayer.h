@@ -49,6 +49,7 @@ private:
     void OnDestroy() override { Stop(); }
     void TakeFirstFrame();
     void ShowDueFrame();
+    void Show(Stream& stream);
 
     std::shared_ptr<const VideoClip> m_clip;
     bool m_withSound = false;

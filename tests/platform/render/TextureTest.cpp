@@ -29,6 +29,29 @@ TEST_F(TextureTest, SurvivesBeingSavedAsPng) {
     EXPECT_THROW(picture.SavePng(folder.Path() / "missing/Saved.png"), std::runtime_error);
 }
 
+TEST_F(TextureTest, SwappedInPixelsReplaceAPicturesFileAndHandBackTheOldOnes) {
+    const ScratchFolder folder;
+    Texture black(2, 1);
+    const uint8_t pixels[] = {0, 0, 0, 255, 0, 0, 0, 255};
+    black.SetPixels(pixels);
+    black.SavePng(folder.Path() / "Black.png");
+    Resources::AddRoot(folder.Path());
+    const auto picture = Texture::Load("Black");
+    std::vector<uint8_t> frame{1, 2, 3, 255, 4, 5, 6, 255};
+    const int revision = picture->Revision();
+    picture->Pixels();
+    picture->SwapPixels(frame);
+    EXPECT_THAT(frame, ElementsAre(0, 0, 0, 255, 0, 0, 0, 255));
+    EXPECT_GT(picture->Revision(), revision);
+    // Once drawn, a picture lets go of what it can decode again: the swapped-in pixels are no longer that.
+    picture->ReleasePixels();
+    EXPECT_THAT(picture->Pixels(), ElementsAre(1, 2, 3, 255, 4, 5, 6, 255));
+
+    std::vector<uint8_t> tooSmall(4);
+    EXPECT_THROW(picture->SwapPixels(tooSmall), std::out_of_range);
+    EXPECT_EQ(tooSmall.size(), 4u);
+}
+
 TEST_F(TextureTest, AnUndecodablePictureIsAReportedFailure) {
     for (const char* bytes : {"", "not a picture", "\x89PNG\r\n\x1a\ncut short"})
         EXPECT_FALSE(Texture::Decode(bytes));
