@@ -8,8 +8,10 @@
 #include "race/Sightline.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 using NuGameplay::GhostManager;
+using NuGameplay::GhostMetadata;
 
 namespace {
 
@@ -65,12 +67,41 @@ protected:
     static void ExpectThreeRunsToTheFinishLine() {
         const std::string level = LevelManager::Instance()->GetCurrentLevelClientId();
         const Vector3 finish = Level::Instance()->Destination()->Position();
+        const bool hasWall = HasWall();
         ASSERT_EQ(GhostManager::FileCount(level), 3);
         for (int n = 0; n < 3; ++n) {
             const auto run = GhostManager::LoadGhostData(GhostManager::GhostFileName(level, n));
             ASSERT_TRUE(run && !run->frames.empty()) << n;
             EXPECT_NEAR(run->frames.back().position.z, finish.z + 2, 2) << "run " << n << " needs recording again";
+            if (hasWall)
+                ExpectClimbsAndAims(*run, n);
         }
+    }
+
+    /// The rival shows what its run holds. At a wall that is a climb which ends in a run, and a gun turned from the
+    /// ramp to the wall's face and back; elsewhere the runner may well keep one aim.
+    static void ExpectClimbsAndAims(const NuGameplay::GhostData& run, int n) {
+        const auto has = [](const NuGameplay::GhostFrame& frame, int event) {
+            return (frame.events >> event & 1) != 0;
+        };
+        const auto lastClimb = std::find_if(run.frames.rbegin(), run.frames.rend(),
+                                            [&](const auto& frame) { return has(frame, CharacterAI::CLIMB); });
+        ASSERT_NE(lastClimb, run.frames.rend()) << "run " << n << " never climbs";
+        EXPECT_TRUE(std::any_of(run.frames.rbegin(), lastClimb,
+                                [&](const auto& frame) { return has(frame, CharacterAI::RUN); }))
+            << "run " << n << " climbs for ever";
+        int aims = 0;
+        for (const NuGameplay::GhostFrame& frame : run.frames)
+            aims += static_cast<int>(std::ranges::count(frame.metadata, +CharacterAI::ROTATION, &GhostMetadata::key));
+        // The first is the aim that the run starts with.
+        EXPECT_GT(aims, 2) << "run " << n << " turns its gun once at most";
+    }
+
+    /// Whether the level has a smooth wall or a stack of crates, which foam is sprayed up to climb.
+    static bool HasWall() {
+        static const std::set<std::string, std::less<>> s_walls = {"Wall", "IceWall", "Crates", "Container"};
+        return std::ranges::any_of(Level::Instance()->Object().Find("Track")->Children(),
+                                   [](const Handle<SceneObject>& piece) { return s_walls.contains(piece->Name()); });
     }
 
     /// Where the level's signs stand along +z: a ramp sign or an aim sign, each says "foam here".

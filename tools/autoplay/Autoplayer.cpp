@@ -26,7 +26,7 @@ void Autoplayer::GoToLevel(int level) {
 }
 
 std::optional<RaceResult> Autoplayer::PlayFrame(float realDelta) {
-    if (m_style == Style::PILOT)
+    if (m_style == Style::PILOT || m_style == Style::CLIMBER)
         m_pilot.Steer();
     else if (m_style == Style::BLIND)
         m_blindPilot.Steer();

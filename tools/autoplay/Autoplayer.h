@@ -13,13 +13,16 @@ public:
     enum class Style {
         /// Looks ahead and aims, as a good player would.
         PILOT,
+        /// Plays as the pilot, but climbs walls on foam sprayed at their face rather than ramping over them, as the
+        /// rival's runs show.
+        CLIMBER,
         /// Taps through the menus but never sprays.
         IDLE,
         /// Holds and lets go on a fixed beat, and never aims.
         BLIND,
     };
 
-    explicit Autoplayer(Style style = Style::PILOT) : m_style(style) {}
+    explicit Autoplayer(Style style = Style::PILOT) : m_style(style), m_pilot(style == Style::CLIMBER) {}
 
     /// Leaves whatever is going on for the start of that level, as if the player had come that far.
     static void GoToLevel(int level);

@@ -7,6 +7,7 @@
 #include "platform/physics/RigidBody.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr float VERTICAL_REACH = 40;
 /// A wide berth, since hazards move.
 constexpr float HAZARD_MARGIN = 1;
 constexpr float HEADROOM = 2.6f;
+/// Where a runner feels for a wall to climb.
+constexpr float WAIST_HEIGHT = 1.1f;
 
 Handle<RoutineDoors> DoorOf(const Collider& part) {
     return part.Object().GetComponentInParent<RoutineDoors>();
@@ -63,6 +66,17 @@ std::vector<CourseView::Slice> CourseView::Ahead(Vector3 from, float length) con
                 slice = {slice.z, box.max.y, false};
     }
     return slices;
+}
+
+std::optional<CourseView::Wall> CourseView::WallAhead(Vector3 from, float length) {
+    static const LayerMask s_faces = LayerMask::Of({"Ground", "Wall"});
+    static const std::set<std::string, std::less<>> s_pieces = {"Ground", "Wall", "Crates", "Container", "IceWall"};
+    const auto hit = Physics::Raycast(from + Vector3::UP * WAIST_HEIGHT, Vector3::FORWARD, length, s_faces);
+    const Handle<SceneObject> piece = hit ? hit->collider->Object().Parent() : nullptr;
+    if (!piece || !s_pieces.contains(piece->Name()))
+        return std::nullopt;
+    return Wall{hit->point.z - from.z, piece->Name() == "Ground",
+                piece->GetComponentInChildren<Collider>()->WorldBounds().max.y};
 }
 
 std::optional<CourseView::Door> CourseView::DoorAhead(Vector3 from, float length) const {

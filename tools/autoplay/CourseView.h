@@ -32,6 +32,18 @@ public:
     void Survey();
     /// The slices from `from` on, for `length` units along +z.
     std::vector<Slice> Ahead(Vector3 from, float length) const;
+    /// A face of the track that a runner would run into.
+    struct Wall {
+        /// Along +z from the runner.
+        float distance = 0;
+        /// It can be climbed without foam.
+        bool isBare = false;
+        /// The height of its top.
+        float top = 0;
+    };
+
+    /// The first wall within `length` units of a runner standing at `from`; props do not count.
+    static std::optional<Wall> WallAhead(Vector3 from, float length);
     /// The first one within `length` units of `from` along +z.
     std::optional<Door> DoorAhead(Vector3 from, float length) const;
     /// Whether foam has stuck down a spring or fan on the track of `from`, between `fromZ` and `toZ`.

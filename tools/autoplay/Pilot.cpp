@@ -2,6 +2,7 @@
 
 #include "game/flow/RaceTuning.h"
 #include "game/foam/FoamManager.h"
+#include "game/foam/Trajectory.h"
 #include "game/foam/Weapon.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelManager.h"
@@ -31,6 +32,19 @@ constexpr float STEP_HEIGHT = 0.4f;
 constexpr float LANDING_LENGTH = 1.75f;
 /// Game seconds without headway after which foam is worth a try.
 constexpr double PATIENCE = 0.7;
+/// A climber sprays at a wall's face from this far before it, first with this aim. Foam sprayed from nearer piles at
+/// the foot, and the runner steps up on it instead of climbing.
+constexpr float CLIMB_REACH = 5;
+constexpr float CLIMB_ANGLE = 20;
+/// A climber whose feet are this close to a wall's top is on it.
+constexpr float ON_TOP = 0.2f;
+/// Where on the face, above the feet, the next blob is wanted: the runner steps onto what it leans against.
+constexpr float FACE_HEIGHT = 1.3f;
+/// Degrees of aim for each unit that the foam lands off that spot, and the most for one frame.
+constexpr float AIM_GAIN = 20;
+constexpr float AIM_STEP = 10;
+/// Foam this far short of the face still counts as on it, as blobs pile at its foot.
+constexpr float PILE_DEPTH = 0.15f;
 /// The share of the tank that it waits for, unless it is spraying already or about to fall.
 constexpr float WORTHWHILE_FOAM = 0.3f;
 
@@ -86,14 +100,48 @@ std::optional<float> Pilot::Decide() {
             return hint.spray ? std::optional(hint.angle) : std::nullopt;
     if (const auto door = m_view.DoorAhead(m_runner->Object().Position(), THROW_REACH))
         return door->isOpen ? std::optional(THROW_ANGLE) : std::nullopt;
-    const bool wantsFoam = NeedsRamp() || isHeldUp;
+    const Vector3 feet = m_runner->Object().Position();
+    Slices slices = m_view.Ahead(feet, LOOK_AHEAD);
+    bool endsAtWall = false;
+    if (m_climbsWalls) {
+        if (m_runner->GetPlayerState() == CharacterPlayer::State::CLIMBING)
+            return m_isWallBare ? std::nullopt : std::optional(FaceAim());
+        // Foam at the foot pushes the runner back or lifts it off the face; it sprays on until it is on top.
+        m_isAtWall = m_isAtWall && feet.z > m_wallFaceZ - CLIMB_REACH && feet.y < m_wallTop - ON_TOP;
+        if (m_isAtWall)
+            return FaceAim();
+        if (const std::optional<CourseView::Wall> wall = CourseView::WallAhead(feet, LOOK_AHEAD)) {
+            m_isWallBare = wall->isBare;
+            m_wallFaceZ = feet.z + wall->distance;
+            m_wallTop = wall->top;
+            if (wall->distance < CLIMB_REACH) {
+                m_isAtWall = !wall->isBare;
+                return wall->isBare ? std::nullopt : std::optional(FaceAim());
+            }
+            // The run-up to the wall needs no ramp.
+            slices.resize(std::min(slices.size(), static_cast<std::size_t>(wall->distance / CourseView::SLICE_LENGTH)));
+            endsAtWall = true;
+        }
+    }
+    const bool wantsFoam = NeedsRamp(slices, endsAtWall) || isHeldUp;
     return wantsFoam && (!isHeldUp || HasFoamToSpare()) ? std::optional(RAMP_ANGLE) : std::nullopt;
 }
 
-bool Pilot::NeedsRamp() {
-    const Slices slices = m_view.Ahead(m_runner->Object().Position(), LOOK_AHEAD);
+float Pilot::FaceAim() const {
+    const Weapon& gun = *m_runner->GetComponent<Character>()->GetWeapon();
+    const float aim = gun.GetCurrentTrajectoryValue();
+    const Vector3 target = gun.GetReticulePos();
+    if (!m_isHolding || target.y == Trajectory::NO_TARGET.y)
+        return CLIMB_ANGLE;
+    // Foam that falls short of the face raises the aim; foam above the runner's waist, or on top, lowers it.
+    const float want = std::min(m_runner->Object().Position().y + FACE_HEIGHT, m_wallTop - ON_TOP - 0.1f);
+    const float error = target.z < m_wallFaceZ - PILE_DEPTH ? target.z - m_wallFaceZ : target.y - want;
+    return aim + Math::Clamp(error * AIM_GAIN, -AIM_STEP, AIM_STEP);
+}
+
+bool Pilot::NeedsRamp(const Slices& slices, bool endsAtWall) {
     PickGoal(slices);
-    return !LandsSafely(slices);
+    return !LandsSafely(slices, endsAtWall);
 }
 
 void Pilot::PickGoal(const Slices& slices) {
@@ -109,7 +157,7 @@ void Pilot::PickGoal(const Slices& slices) {
     }
 }
 
-bool Pilot::LandsSafely(const Slices& slices) const {
+bool Pilot::LandsSafely(const Slices& slices, bool endsAtWall) const {
     const Vector3 velocity = m_runner->GetComponent<RigidBody>()->Velocity();
     const float seconds = CourseView::SLICE_LENGTH / std::max(velocity.z, 4.0f);
     float height = m_runner->Object().Position().y;
@@ -130,7 +178,7 @@ bool Pilot::LandsSafely(const Slices& slices) const {
         if (slice.z >= m_goalZ && (firmGround += CourseView::SLICE_LENGTH) >= LANDING_LENGTH)
             return true;
     }
-    return false;
+    return endsAtWall && firmGround > 0;
 }
 
 bool Pilot::IsHeldUp() {

@@ -45,7 +45,7 @@ void Sample(const SceneObject& runner, const std::vector<Vector3>& newBlobs, flo
 
 void RecordRun(int level, float handicap) {
     Autoplayer::GoToLevel(level);
-    Autoplayer player;
+    Autoplayer player(Autoplayer::Style::CLIMBER);
     const auto playFrame = [&] {
         if (player.PlayFrame())
             throw std::runtime_error(fmt::format("level {} could not be finished", level));
