@@ -28,7 +28,8 @@ struct HttpTransfer {
     /// Why the exchange failed, a status of 400 or more included; empty otherwise.
     std::string error;
     /// The address is one that is never asked: not absolute, malformed, or of a scheme other than HTTP and HTTPS,
-    /// also where a redirect leads. Unlike a lost network, sending it again fails the same way.
+    /// also where a redirect leads, and a redirect from HTTPS down to HTTP. Unlike a lost network, sending it again
+    /// fails the same way.
     bool isAddressRefused = false;
     /// The share of the answer received, 0 to 1; 1 once done.
     float progress = 0;

@@ -97,7 +97,7 @@ void HttpExchange::SetMessage() {
 void HttpExchange::Finish(int result) {
     if (result != CURLE_OK)
         return Fail(curl_easy_strerror(static_cast<CURLcode>(result)),
-                    result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT);
+                    result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT || m_leadsDownward);
 
     long status = 0;
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
@@ -147,8 +147,10 @@ size_t HttpExchange::OnHeader(char* bytes, size_t, size_t size, void* exchange) 
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
         const std::string name = Ascii::ToLower(line.substr(0, colon));
         const auto value = Ascii::Trim(line.substr(colon + 1));
-        if (name == "location" && LeadsDownward(self.m_easy, value))
+        if (name == "location" && LeadsDownward(self.m_easy, value)) {
+            self.m_leadsDownward = true;
             return CURL_WRITEFUNC_ERROR;
+        }
         self.m_transfer->headers[name] = value;
     }
     return size;

@@ -36,6 +36,7 @@ private:
     HttpClient::Completion m_onDone;
     std::shared_ptr<HttpTransfer> m_transfer = std::make_shared<HttpTransfer>();
     std::string m_received;
+    bool m_leadsDownward = false; ///< An answer over HTTPS sent us to plain HTTP, which is never followed.
     void* m_multi = nullptr;
     void* m_easy = nullptr;
     curl_slist* m_headers = nullptr;

@@ -87,8 +87,8 @@ TEST_F(HttpClientTest, RefusesUntrustedPeersAndOtherSchemes) {
 
 TEST_F(HttpClientTest, FollowsRedirectsButNeverDownward) {
     EXPECT_EQ(Fetch({Redirect(m_plain, m_secure.Url())}).body, "GET ");
-    ExpectRefused(Redirect(m_secure, m_plain.Url()));
-    ExpectRefused(Redirect(m_plain, Redirect(m_secure, m_plain.Url())));
+    ExpectRefused(Redirect(m_secure, m_plain.Url()), true);
+    ExpectRefused(Redirect(m_plain, Redirect(m_secure, m_plain.Url())), true);
     EXPECT_EQ(m_plain.Requests().size(), 2u);
 }
 
