@@ -12,6 +12,8 @@
 #include "platform/storage/Preferences.h"
 #include "server/Server.h"
 
+#include <functional>
+
 namespace NuCore {
 
 using Events::CoreEvents;
@@ -32,84 +34,42 @@ void Bootstrap::AskAndroidPermissions() {
 
 namespace {
 
-/// A step that throws is reported as the root's, and the next one still runs: whatever one module does wrong, the
-/// others hear the notice and the player's data is saved.
-void RunEach(const Component& root, std::initializer_list<std::function<void()>> steps) {
-    for (const auto& step : steps)
-        root.Protect(step);
+/// Tells a module of a pause or quit, if it is there. A module that throws is reported as the root's and the next one
+/// is still told, so that whatever one module does wrong, the others hear the notice and the player's data is saved.
+template <class Module, class Method, class... Args>
+void Tell(const Component& root, const Module& module, Method method, Args... args) {
+    root.Protect([&] {
+        if (module)
+            std::invoke(method, *module, args...);
+    });
 }
 
 } // namespace
 
 /// Statistics and analytics come before the save, so that what they note on a pause reaches the disk.
 void Bootstrap::OnPause(bool pause) {
-    RunEach(*this, {
-                       [&] {
-                           if (m_analyticsManager)
-                               m_analyticsManager->AppSuspendHasBegun(pause);
-                       },
-                       [&] { CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause); },
-                       [&] {
-                           if (m_useStatsManager)
-                               m_useStatsManager->DoOnApplicationPause(pause);
-                       },
-                       [&] {
-                           if (m_analyticsHandler && pause)
-                               m_analyticsHandler->FlushSession();
-                       },
-                       [&] {
-                           if (m_analyticsManager)
-                               m_analyticsManager->DoOnApplicationPause(pause);
-                       },
-                       [&] {
-                           if (m_saveDataManager)
-                               m_saveDataManager->DoOnApplicationPause(pause);
-                       },
-                       [&] {
-                           if (m_adsManager)
-                               m_adsManager->DoOnApplicationPause(pause);
-                       },
-                       [&] {
-                           if (m_gdprManager)
-                               m_gdprManager->DoOnApplicationPause(pause);
-                       },
-                       [&] {
-                           if (m_server)
-                               m_server->DoOnApplicationPause(pause);
-                       },
-                       [&] {
-                           if (m_localPushNotification)
-                               m_localPushNotification->DoOnApplicationPause(pause);
-                       },
-                       [&] { CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause); },
-                   });
+    Tell(*this, m_analyticsManager, &NuAnalytics::AnalyticsManager::AppSuspendHasBegun, pause);
+    Protect([pause] { CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause); });
+    Tell(*this, m_useStatsManager, &Stats::UseStatsManager::DoOnApplicationPause, pause);
+    if (pause)
+        Tell(*this, m_analyticsHandler, &NuAnalytics::AnalyticsHandler::FlushSession);
+    Tell(*this, m_analyticsManager, &NuAnalytics::AnalyticsManager::DoOnApplicationPause, pause);
+    Tell(*this, m_saveDataManager, &SaveData::SaveDataManager::DoOnApplicationPause, pause);
+    Tell(*this, m_adsManager, &NuAds::Ads::AdsManager::DoOnApplicationPause, pause);
+    Tell(*this, m_gdprManager, &NuGDPR::GDPR::GDPRManager::DoOnApplicationPause, pause);
+    Tell(*this, m_server, &NuServer::Server::DoOnApplicationPause, pause);
+    Tell(*this, m_localPushNotification, &Utils::LocalPushNotification::DoOnApplicationPause, pause);
+    Protect([pause] { CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause); });
 }
 
 void Bootstrap::OnQuit() {
-    RunEach(*this, {
-                       [&] {
-                           if (m_analyticsManager)
-                               m_analyticsManager->AppSuspendHasBegun(true);
-                       },
-                       [&] { CoreEvents::SendHighPriorityOnApplicationQuitEvent(); },
-                       [&] {
-                           if (m_saveDataManager)
-                               m_saveDataManager->DoOnApplicationQuit();
-                       },
-                       [&] {
-                           if (m_analyticsHandler)
-                               m_analyticsHandler->FlushSession();
-                       },
-                       [&] {
-                           if (m_analyticsManager)
-                               m_analyticsManager->FlushSession();
-                       },
-                       [&] {
-                           if (m_server)
-                               m_server->DoOnApplicationQuit();
-                       },
-                       [&] { CoreEvents::SendLowPriorityOnApplicationQuitEvent(); },
-                   });
+    Tell(*this, m_analyticsManager, &NuAnalytics::AnalyticsManager::AppSuspendHasBegun, true);
+    Protect([] { CoreEvents::SendHighPriorityOnApplicationQuitEvent(); });
+    Tell(*this, m_saveDataManager, &SaveData::SaveDataManager::DoOnApplicationQuit);
+    Tell(*this, m_analyticsHandler, &NuAnalytics::AnalyticsHandler::FlushSession);
+    Tell(*this, m_analyticsManager, &NuAnalytics::AnalyticsManager::FlushSession);
+    Tell(*this, m_server, &NuServer::Server::DoOnApplicationQuit);
+    Protect([] { CoreEvents::SendLowPriorityOnApplicationQuitEvent(); });
 }
 
 void Bootstrap::HandleRecievedMemoryWarning() {
