@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 /// One open video file, used from one thread.
@@ -14,6 +17,10 @@ public:
     };
 
     static constexpr int SAMPLE_RATE = 44100;
+    /// A bigger picture is shrunk to fit.
+    static constexpr int MAX_SIDE = 1280;
+    /// Two minutes of stereo; the rest of a longer sound track is dropped.
+    static constexpr std::size_t MAX_SAMPLES = std::size_t{SAMPLE_RATE} * 2 * 120;
 
     virtual ~VideoDecoder() = default;
 
@@ -24,6 +31,6 @@ public:
     virtual bool ReadFrame(std::vector<std::uint8_t>& pixels) = 0;
 };
 
-/// What the codec module exports. It is loaded only when a video is first played, because its libraries would
-/// otherwise add a third to the game's launch time. Null for a file that is no video; the caller owns the result.
-extern "C" VideoDecoder* OpenVideoDecoder(const char* file);
+/// Opens a file with the codec libraries, in this process; null for a file that is no video. Only the video program
+/// and the tool that bakes videos link them: the game reaches them through `DecoderProcess`.
+std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& file);

@@ -3,18 +3,15 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
-#include "platform/device/ForeignAllocations.h"
 #include "platform/device/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/render/effects/SpriteRenderer.h"
 #include "platform/scene/Time.h"
-#include "platform/storage/Resources.h"
+#include "platform/video/DecoderProcess.h"
 #include "platform/video/VideoClip.h"
-#include "platform/video/VideoDecoder.h"
 
 #include <condition_variable>
 #include <deque>
-#include <dlfcn.h>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -24,28 +21,26 @@ namespace {
 /// Each frame held is some megabytes; the decoder is many times faster than the video, so a few are enough.
 constexpr std::size_t FRAMES_AHEAD = 2;
 
-std::unique_ptr<VideoDecoder> OpenDecoder(const std::filesystem::path& file) {
-    static const auto s_open = [] {
-        [[maybe_unused]] const ForeignAllocations notOurLeaks;
-        void* module = dlopen((Resources::ProgramDirectory() / "libcrestrider-video.so").c_str(), RTLD_LAZY);
-        if (!module)
-            Log::Error("no video can be played: {}", dlerror());
-        return reinterpret_cast<decltype(&OpenVideoDecoder)>(module ? dlsym(module, "OpenVideoDecoder") : nullptr);
-    }();
-    return std::unique_ptr<VideoDecoder>(s_open ? s_open(file.c_str()) : nullptr);
-}
-
 } // namespace
 
 /// What the decoding thread shares with the player. Everything but the thread and `letGo` is guarded by the lock.
 struct VideoPlayer::Stream {
     void Decode(const std::filesystem::path& file, bool withSound) {
         Log::Catch("decoding a video", [&] {
-            if (const auto decoder = OpenDecoder(file))
-                Feed(*decoder, withSound);
+            if (DecoderProcess* process = Reach(DecoderProcess::Start(file)); process && process->Open())
+                Feed(*process, withSound);
         });
-        const std::lock_guard guard(lock);
+        std::unique_lock guard(lock);
+        const std::unique_ptr<DecoderProcess> finished = std::move(decoder);
         ended = true;
+        guard.unlock();
+    }
+
+    /// Keeps the program where a cancel can interrupt whatever it does; null when the cancel came first.
+    DecoderProcess* Reach(std::unique_ptr<DecoderProcess> process) {
+        const std::lock_guard guard(lock);
+        decoder = std::move(process);
+        return cancelled ? nullptr : decoder.get();
     }
 
     void Feed(VideoDecoder& decoder, bool withSound) {
@@ -72,6 +67,8 @@ struct VideoPlayer::Stream {
     void Cancel() {
         const std::lock_guard guard(lock);
         cancelled = true;
+        if (decoder)
+            decoder->Interrupt();
         roomOrCancel.notify_one();
     }
 
@@ -96,6 +93,8 @@ struct VideoPlayer::Stream {
     std::deque<std::vector<std::uint8_t>> frames;
     /// Frames shown, whose memory the decoder fills again.
     std::vector<std::vector<std::uint8_t>> spare;
+    /// Used by the thread alone, but for `Interrupt`.
+    std::unique_ptr<DecoderProcess> decoder;
     bool ended = false;
     bool cancelled = false;
     /// Set by the player, on the main thread, once it holds the stream no more.

@@ -9,9 +9,10 @@ class AudioSource;
 class Texture;
 struct VideoClip;
 
-/// Plays one local video file into a texture, on real time. Decoding happens on a thread of its own, and reads
-/// nothing but that file. The sound passes by the mixer, so muting the game does not mute it.
-/// An authored `clip` is prepared at creation, and a `SpriteRenderer` on the same object shows its picture.
+/// Plays one local video file into a texture, on real time. The video program decodes it, and reads nothing but that
+/// file, while a thread of the player's own takes the frames. The sound passes by the mixer, so muting the game does
+/// not mute it. An authored `clip` is prepared at creation, and a `SpriteRenderer` on the same object shows its
+/// picture.
 class VideoPlayer : public Component {
 public:
     static void Describe(Fields<VideoPlayer>& fields);

@@ -7,7 +7,21 @@
 #include "support/EngineTest.h"
 #include "support/WaitFor.h"
 
+#include <csignal>
+#include <fstream>
+
 namespace {
+
+/// The programs that this process has started and not yet reaped.
+std::vector<pid_t> Children() {
+    std::vector<pid_t> children;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child = 0; list >> child;)
+            children.push_back(child);
+    }
+    return children;
+}
 
 class VideoPlayerTest : public EngineTest {
 protected:
@@ -78,6 +92,31 @@ TEST_F(VideoPlayerTest, WhatIsNoVideoOrOnlyPointsAtOneFails) {
     EXPECT_TRUE(Prepare("Named"));
     for (const char* resource : {"Cut", "List", "Stream", "Marked", "Nothing"})
         EXPECT_FALSE(Prepare(resource)) << resource;
+}
+
+TEST_F(VideoPlayerTest, AVideoProgramThatDiesEndsItsVideoAndNoneOutlivesItsPlayer) {
+    ASSERT_TRUE(Prepare("Media/PipsPondTrailer"));
+    player->Play();
+    ASSERT_TRUE(Eventually([this] { return player->Frame() > 2; }));
+    ASSERT_EQ(Children().size(), 1u);
+    kill(Children()[0], SIGKILL);
+    ASSERT_TRUE(Eventually([this] { return !player->IsPlaying(); }));
+    EXPECT_LT(player->Frame(), player->FrameCount() - 1);
+    EXPECT_TRUE(player->Picture());
+
+    ASSERT_TRUE(Prepare("Media/MoonMolesTrailer"));
+    player->Stop();
+    EXPECT_TRUE(Eventually([] { return Children().empty(); }));
+}
+
+TEST_F(VideoPlayerTest, AStuckVideoProgramHoldsUpNeitherTheGameNorItsQuit) {
+    player->Prepare(*Resources::Locate("Media/PipsPondTrailer"), true);
+    ASSERT_TRUE(WaitFor([] { return !Children().empty(); }));
+    kill(Children()[0], SIGSTOP);
+    RunFrames(10);
+    EXPECT_FALSE(player->IsPrepared());
+    VideoPlayer::WaitForAll();
+    EXPECT_TRUE(Eventually([] { return Children().empty(); }));
 }
 
 } // namespace

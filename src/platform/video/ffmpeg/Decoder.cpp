@@ -19,9 +19,7 @@ namespace {
 using Av::Check;
 using Av::Owned;
 
-constexpr int MAX_SIDE = 1280;
 constexpr std::int64_t MAX_SOURCE_PIXELS = 4096LL * 4096;
-constexpr std::size_t MAX_SAMPLES = std::size_t{VideoDecoder::SAMPLE_RATE} * 2 * 120;
 
 /// The container that a file's first bytes name, of the few that a video may come in; null for any other. Asking the
 /// library to guess would run the sniffers of every format it knows, and map the pages of their libraries, among them
@@ -169,10 +167,10 @@ private:
 
 } // namespace
 
-VideoDecoder* OpenVideoDecoder(const char* file) {
+std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& file) {
     av_log_set_level(AV_LOG_QUIET);
     try {
-        return new Decoder(file);
+        return std::make_unique<Decoder>(file);
     } catch (const std::runtime_error&) {
         return nullptr;
     }

@@ -1,0 +1,88 @@
+#include "platform/video/DecoderProcess.h"
+
+#include "platform/storage/Resources.h"
+#include "platform/video/DecoderProtocol.h"
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace DecoderProtocol;
+
+namespace {
+
+/// The program's end of a new socket, as its standard input and output, and nothing else of ours.
+pid_t Spawn(const std::filesystem::path& file, int socket) {
+    const std::string program = Resources::ProgramDirectory() / "crestrider-video";
+    std::string path = file;
+    char* arguments[] = {const_cast<char*>(program.c_str()), path.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, socket, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, socket, STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t process = 0;
+    const int error = posix_spawn(&process, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? process : -1;
+}
+
+bool Plausible(const VideoDecoder::Facts& facts) {
+    const auto side = [](int pixels) { return pixels > 0 && pixels <= VideoDecoder::MAX_SIDE; };
+    return side(facts.width) && side(facts.height) && facts.frameRate >= 1 && facts.frameRate <= 240 &&
+           facts.frameCount >= 0;
+}
+
+} // namespace
+
+std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::filesystem::path& file) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return nullptr;
+    const pid_t process = Spawn(file, ends[1]);
+    close(ends[1]);
+    if (process < 0) {
+        close(ends[0]);
+        return nullptr;
+    }
+    return std::unique_ptr<DecoderProcess>(new DecoderProcess(process, ends[0]));
+}
+
+bool DecoderProcess::Open() {
+    char mark = NO;
+    return Read(m_socket, &mark, 1) && mark == YES && Read(m_socket, &m_facts, sizeof m_facts) && Plausible(m_facts);
+}
+
+void DecoderProcess::Interrupt() {
+    shutdown(m_socket, SHUT_RDWR);
+}
+
+DecoderProcess::~DecoderProcess() {
+    kill(m_process, SIGKILL);
+    close(m_socket);
+    while (waitpid(m_process, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+std::vector<std::int16_t> DecoderProcess::ReadSound() {
+    std::uint64_t count = 0;
+    if (!Ask(SOUND) || !Read(m_socket, &count, sizeof count) || count > MAX_SAMPLES)
+        return {};
+    std::vector<std::int16_t> samples(count);
+    if (!Read(m_socket, samples.data(), count * sizeof(std::int16_t)))
+        return {};
+    return samples;
+}
+
+bool DecoderProcess::ReadFrame(std::vector<std::uint8_t>& pixels) {
+    char mark = NO;
+    if (!Ask(FRAME) || !Read(m_socket, &mark, 1) || mark != YES)
+        return false;
+    pixels.resize(static_cast<std::size_t>(m_facts.width) * m_facts.height * 4);
+    return Read(m_socket, pixels.data(), pixels.size());
+}
+
+bool DecoderProcess::Ask(char request) {
+    return Write(m_socket, &request, 1);
+}

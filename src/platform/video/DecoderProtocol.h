@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <sys/socket.h>
+
+/// What the game and its video program say over the socket that is the program's standard input and output. The
+/// program starts with `YES` and the file's `VideoDecoder::Facts`, or with `NO` when it is no video, and then answers
+/// each request in turn. Both ends are built together, so values go as they lie in memory.
+namespace DecoderProtocol {
+
+/// Answered by the count of samples, as a `std::uint64_t`, and the samples.
+constexpr char SOUND = 's';
+/// Answered by `YES` and the frame's pixels, or by `NO` after the last frame.
+constexpr char FRAME = 'f';
+constexpr char YES = 1;
+constexpr char NO = 0;
+
+/// Reads all of `size` bytes; false once the other end is gone.
+inline bool Read(int socket, void* bytes, std::size_t size) {
+    for (auto* at = static_cast<char*>(bytes); size > 0;) {
+        const ssize_t read = recv(socket, at, size, 0);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        at += read;
+        size -= static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
+/// Writes all of `size` bytes; false once the other end is gone, which raises no signal.
+inline bool Write(int socket, const void* bytes, std::size_t size) {
+    for (const auto* at = static_cast<const char*>(bytes); size > 0;) {
+        const ssize_t written = send(socket, at, size, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        at += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace DecoderProtocol
