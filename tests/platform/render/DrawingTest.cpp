@@ -78,7 +78,7 @@ TEST_F(DrawingTest, TheOverlayIsDrawnUprightAndFollowsChangedPixels) {
     EXPECT_EQ(PixelAt(frame, 10, 5), (Color{0, 0, 1}));
 }
 
-TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixelsAndDrawnBiggerLaterItsOwn) {
     constexpr int SIDE = 64;
     std::vector<uint8_t> checks;
     for (int y = 0; y < SIDE; ++y)
@@ -87,13 +87,22 @@ TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     const auto picture = std::make_shared<Texture>(SIDE, SIDE);
     picture->SetPixels(checks.data());
     picture->SetMipmapped(true);
+    float half = 2.5f;
     Graphics::OverlayWanted().Add(this, [&](QuadList& quads) {
-        quads.AddPicture({40, 40, 0}, {2.5f, 0, 0}, {0, 2.5f, 0}, {}, {picture});
+        quads.AddPicture({40, 40, 0}, {half, 0, 0}, {0, half, 0}, {}, {picture});
     });
     // Sampled from the whole picture, this pixel would be mostly one colour.
     const Color seen = PixelAt(Window::Capture(), 38, 38);
     EXPECT_NEAR(seen.r, 0.5f, 0.01f);
     EXPECT_NEAR(seen.b, 0.5f, 0.01f);
+
+    // Only the small copies were needed at first. At 1.2 pixels a texel, the picture's own pixels show.
+    half = SIDE * 1.2f / 2;
+    const Texture frame = Window::Capture();
+    float contrast = 0;
+    for (int x = 20; x < 60; ++x)
+        contrast = std::max(contrast, std::abs(PixelAt(frame, x, 40).r - PixelAt(frame, x, 40).b));
+    EXPECT_GT(contrast, 0.6f);
 }
 
 TEST_F(DrawingTest, ALoadedPictureLetGoOfOnceUploadedIsDecodedAgainForANewWindow) {

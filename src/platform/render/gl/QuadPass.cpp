@@ -54,23 +54,64 @@ std::vector<uint8_t> HalfSize(const uint8_t* pixels, int& width, int& height, in
     return half;
 }
 
-void SendPixels(const Texture& texture) {
+/// Uploads the picture's copies from `finest` down, `finest` as the picture's own size.
+void SendPixels(const Texture& texture, int finest) {
     const bool mask = texture.PixelFormat() == Texture::Format::MASK;
     const GLint inner = mask ? GL_R8 : GL_RGBA8;
     const GLenum outer = mask ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     int width = texture.Width(), height = texture.Height();
-    glTexImage2D(GL_TEXTURE_2D, 0, inner, width, height, 0, outer, GL_UNSIGNED_BYTE, texture.Pixels().data());
-    if (texture.Mipmapped()) {
-        std::vector<uint8_t> level;
-        for (int i = 1; width > 1 || height > 1; ++i) {
-            level = HalfSize(i == 1 ? texture.Pixels().data() : level.data(), width, height, mask ? 1 : 4);
-            glTexImage2D(GL_TEXTURE_2D, i, inner, width, height, 0, outer, GL_UNSIGNED_BYTE, level.data());
-        }
+    std::vector<uint8_t> level;
+    for (int i = 0;; ++i) {
+        if (i >= finest)
+            glTexImage2D(GL_TEXTURE_2D, i - finest, inner, width, height, 0, outer, GL_UNSIGNED_BYTE,
+                         i == 0 ? texture.Pixels().data() : level.data());
+        if (!texture.Mipmapped() || (width == 1 && height == 1))
+            break;
+        level = HalfSize(i == 0 ? texture.Pixels().data() : level.data(), width, height, mask ? 1 : 4);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.Mipmapped() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+/// The index of a picture's smallest copy, one pixel on its longer side.
+int SmallestCopy(const Texture& texture) {
+    int copy = 0;
+    for (int side = std::max(texture.Width(), texture.Height()); side > 1; side /= 2)
+        ++copy;
+    return copy;
+}
+
+/// Which copy of the picture the renderer picks for a quad, from the texels that a pixel spans: the one whose texels
+/// come nearest to a pixel each. A quad turned on the screen may be measured along the screen's axes, which gives up to
+/// half a copy less, so it is counted so.
+float CopyPicked(const QuadList::Vertex* quad, Vector2 pictureSize) {
+    float texels = std::numeric_limits<float>::infinity();
+    bool upright = true;
+    for (const QuadList::Vertex* end : {quad + 1, quad + 3}) {
+        const Vector3 side = end->corner.position - quad->corner.position;
+        const float pixels = Vector2{side.x, side.y}.Magnitude();
+        if (!(pixels > 0))
+            return texels;
+        upright = upright && std::min(std::abs(side.x), std::abs(side.y)) < 0.01f;
+        texels = std::min(texels, Vector2::Scale(end->corner.uv - quad->corner.uv, pictureSize).Magnitude() / pixels);
+    }
+    const float level = std::log2(texels) - (upright ? 0.0f : 0.5f);
+    // A quarter short of the halfway mark between two copies: the software renderer takes a rough logarithm, and was
+    // seen to pick the finer copy of a picture drawn a little past it.
+    return std::max(0.0f, std::floor(level + 0.25f));
+}
+
+/// How many of a picture's copies, from its own size down, these quads never show.
+int CopiesUnseen(const QuadList::Vertex* corners, int quadCount, const Texture& texture) {
+    if (!texture.Mipmapped())
+        return 0;
+    const Vector2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+    float finest = static_cast<float>(SmallestCopy(texture));
+    for (const QuadList::Vertex* quad = corners; quad < corners + std::ptrdiff_t{quadCount} * 4; quad += 4)
+        finest = std::min(finest, CopyPicked(quad, size));
+    return static_cast<int>(finest);
 }
 
 } // namespace
@@ -88,8 +129,11 @@ int QuadPass::Draw(const QuadList& quads, Vector2 screenSize) {
         Gl::Program& program = ProgramFor(batch.texture.get());
         program.Use();
         glUniform2f(program.Uniform("screenSize"), screenSize.x, screenSize.y);
+        // Only quads on the screen are measured: those in the world shrink and grow with the distance.
         if (batch.texture)
-            Bind(batch.texture);
+            Bind(batch.texture, screenSize == Vector2{} ? 0
+                                                        : CopiesUnseen(&quads.Vertices()[firstIndex / 6 * 4],
+                                                                       batch.quadCount, *batch.texture));
         const size_t count = batch.quadCount * INDICES_PER_QUAD;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
@@ -113,15 +157,18 @@ Gl::Program& QuadPass::ProgramFor(const Texture* texture) {
     return texture->PixelFormat() == Texture::Format::MASK ? m_distanceField : m_picture;
 }
 
-void QuadPass::Bind(const std::shared_ptr<Texture>& texture) {
+void QuadPass::Bind(const std::shared_ptr<Texture>& texture, int unseen) {
     Upload& upload = m_uploads[texture];
     if (!upload.id)
         glGenTextures(1, &upload.id);
     glActiveTexture(GL_TEXTURE0 + Gl::PICTURE_UNIT);
     glBindTexture(GL_TEXTURE_2D, upload.id);
-    if (upload.revision == texture->Revision())
+    if (upload.revision == texture->Revision() && upload.unseen <= unseen)
         return;
-    SendPixels(*texture);
+    // Drawn bigger than before, a picture is uploaded again from its file. It never shrinks, which would only save
+    // memory that it has already taken.
+    upload.unseen = upload.revision == texture->Revision() ? std::min(upload.unseen, unseen) : unseen;
+    SendPixels(*texture, upload.unseen);
     upload.revision = texture->Revision();
     texture->ReleasePixels();
 }

@@ -7,7 +7,8 @@
 #include <map>
 
 /// Draws quad lists, and keeps the pictures that they use on the graphics side for as long as those live. A picture
-/// that can decode its pixels again is told to let go of them once they are uploaded.
+/// that can decode its pixels again is told to let go of them once they are uploaded. Of a picture with smaller
+/// copies, only those that its draws on the screen show are uploaded, which is a quarter or less of it for most.
 class QuadPass {
 public:
     /// A `screenSize` of zero means that the quads lie in the world. Returns the number of draw calls made.
@@ -19,10 +20,12 @@ private:
     struct Upload {
         unsigned id = 0;
         int revision = -1;
+        /// The picture's copies left out, counted from its own size.
+        int unseen = 0;
     };
 
     Gl::Program& ProgramFor(const Texture* texture);
-    void Bind(const std::shared_ptr<Texture>& texture);
+    void Bind(const std::shared_ptr<Texture>& texture, int unseen);
     void ReserveIndices(size_t quadCount);
 
     Gl::Program m_plain{Shaders::QUAD_VERTEX, Shaders::QUAD_FRAGMENT};
