@@ -25,7 +25,8 @@ public:
     /// game's pictures come as PNGs that the build makes, and a broken one of those fails at `Pixels`. Throws
     /// `AssetError`.
     static std::shared_ptr<Texture> Load(std::string_view name);
-    /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these.
+    /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these. Only the bytes are kept, and
+    /// decoded again when the pixels are asked for: a downloaded picture may wait long before it is shown.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
     int Width() const { return m_width; }
