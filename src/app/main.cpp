@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
@@ -57,6 +58,10 @@ std::optional<AppOptions> ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         if (const auto options = ReadCommandLine(argc, argv)) {
+            // Blocks from a quarter of a megabyte up, such as pictures, frames and sounds, are mapped for themselves
+            // and go back to the system once freed. Left to itself, the allocator serves such blocks from its heap
+            // after the first is freed, and the heap keeps what it has held.
+            mallopt(M_MMAP_THRESHOLD, 256 * 1024);
             LifeCycle::WatchSignals();
             App::Start(*options);
             App::RunInRealTime();

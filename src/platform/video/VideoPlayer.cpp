@@ -18,8 +18,8 @@
 
 namespace {
 
-/// Each frame held is some megabytes; the decoder is many times faster than the video, so a few are enough.
-constexpr std::size_t FRAMES_AHEAD = 2;
+/// Each frame held is a megabyte or more, and the video program is many times faster than the video.
+constexpr std::size_t FRAMES_AHEAD = 1;
 
 } // namespace
 
