@@ -12,7 +12,8 @@ using namespace DecoderProtocol;
 
 namespace {
 
-/// The program's end of a new socket, as its standard input and output, and nothing else of ours.
+/// Starts the video program on the file, with `socket` as its standard input and output and no other file of ours; -1
+/// when it cannot start.
 pid_t Spawn(const std::filesystem::path& file, int socket) {
     const std::string program = Resources::ProgramDirectory() / "crestrider-video";
     std::string path = file;

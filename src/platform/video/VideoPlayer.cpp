@@ -27,20 +27,26 @@ constexpr std::size_t FRAMES_AHEAD = 1;
 struct VideoPlayer::Stream {
     void Decode(const std::filesystem::path& file, bool withSound) {
         Log::Catch("decoding a video", [&] {
-            if (DecoderProcess* process = Reach(DecoderProcess::Start(file)); process && process->Open())
+            if (DecoderProcess* process = Keep(DecoderProcess::Start(file)); process && process->Open())
                 Feed(*process, withSound);
         });
-        std::unique_lock guard(lock);
-        const std::unique_ptr<DecoderProcess> finished = std::move(decoder);
+        EndProgram();
+        const std::lock_guard guard(lock);
         ended = true;
-        guard.unlock();
     }
 
     /// Keeps the program where a cancel can interrupt whatever it does; null when the cancel came first.
-    DecoderProcess* Reach(std::unique_ptr<DecoderProcess> process) {
+    DecoderProcess* Keep(std::unique_ptr<DecoderProcess> process) {
         const std::lock_guard guard(lock);
-        decoder = std::move(process);
-        return cancelled ? nullptr : decoder.get();
+        program = std::move(process);
+        return cancelled ? nullptr : program.get();
+    }
+
+    /// Outside the lock, since it waits for the program to end.
+    void EndProgram() {
+        std::unique_lock guard(lock);
+        const std::unique_ptr<DecoderProcess> finished = std::move(program);
+        guard.unlock();
     }
 
     void Feed(VideoDecoder& decoder, bool withSound) {
@@ -67,8 +73,8 @@ struct VideoPlayer::Stream {
     void Cancel() {
         const std::lock_guard guard(lock);
         cancelled = true;
-        if (decoder)
-            decoder->Interrupt();
+        if (program)
+            program->Interrupt();
         roomOrCancel.notify_one();
     }
 
@@ -94,7 +100,7 @@ struct VideoPlayer::Stream {
     /// Frames shown, whose memory the decoder fills again.
     std::vector<std::vector<std::uint8_t>> spare;
     /// Used by the thread alone, but for `Interrupt`.
-    std::unique_ptr<DecoderProcess> decoder;
+    std::unique_ptr<DecoderProcess> program;
     bool ended = false;
     bool cancelled = false;
     /// Set by the player, on the main thread, once it holds the stream no more.
