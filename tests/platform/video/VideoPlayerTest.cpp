@@ -23,6 +23,15 @@ std::vector<pid_t> Children() {
     return children;
 }
 
+/// The child that runs the video program, once it runs it rather than a copy of this one.
+std::optional<pid_t> VideoProgram() {
+    for (const pid_t child : Children())
+        if (std::error_code error;
+            std::filesystem::read_symlink(fmt::format("/proc/{}/exe", child), error).filename() == "crestrider-video")
+            return child;
+    return std::nullopt;
+}
+
 class VideoPlayerTest : public EngineTest {
 protected:
     /// Frames go on while the decoder works, however long that takes.
@@ -99,7 +108,9 @@ TEST_F(VideoPlayerTest, AVideoProgramThatDiesEndsItsVideoAndNoneOutlivesItsPlaye
     player->Play();
     ASSERT_TRUE(Eventually([this] { return player->Frame() > 2; }));
     ASSERT_EQ(Children().size(), 1u);
-    kill(Children()[0], SIGKILL);
+    const std::optional<pid_t> program = VideoProgram();
+    ASSERT_TRUE(program);
+    kill(*program, SIGKILL);
     ASSERT_TRUE(Eventually([this] { return !player->IsPlaying(); }));
     EXPECT_LT(player->Frame(), player->FrameCount() - 1);
     EXPECT_TRUE(player->Picture());
@@ -111,8 +122,8 @@ TEST_F(VideoPlayerTest, AVideoProgramThatDiesEndsItsVideoAndNoneOutlivesItsPlaye
 
 TEST_F(VideoPlayerTest, AStuckVideoProgramHoldsUpNeitherTheGameNorItsQuit) {
     player->Prepare(*Resources::Locate("Media/PipsPondTrailer"), true);
-    ASSERT_TRUE(WaitFor([] { return !Children().empty(); }));
-    kill(Children()[0], SIGSTOP);
+    ASSERT_TRUE(WaitFor([] { return VideoProgram().has_value(); }));
+    kill(*VideoProgram(), SIGSTOP);
     RunFrames(10);
     EXPECT_FALSE(player->IsPrepared());
     VideoPlayer::WaitForAll();
