@@ -57,6 +57,40 @@ TEST_F(RunnerTest, HopsOffTheTopOfAFoamedWall) {
     }
 }
 
+// Sprayed foam is no neat column of blobs: the runner may clear the top of a wall with neither its waist nor its feet
+// on foam, and it still hops.
+TEST_F(RunnerTest, HopsOffTheTopOfEveryWallClimbedOnSprayedFoam) {
+    const auto everyClimbEndsInAHop = [](const std::vector<State>& states) {
+        for (auto state = states.begin(); state != states.end(); ++state)
+            if (*state == State::CLIMBING && (states.end() - state < 3 || state[1] != State::HOP ||
+                                              (state[2] != State::RUNNING && state[2] != State::FALLING)))
+                return false;
+        return std::ranges::count(states, State::CLIMBING) > 0;
+    };
+    StartOnProvingGround();
+    // The smooth walls of the levels, where they stand in the first race.
+    struct Wall {
+        float z, height, length;
+    };
+    const std::array<Wall, 2> walls{{{22, 2.5f, 4}, {82, 4, 5}}};
+    for (const Wall& wall : walls)
+        Place("Wall", wall.z, 0, wall.height, wall.length);
+    Autoplayer climber(Autoplayer::Style::CLIMBER);
+    for (const Wall& wall : walls) {
+        std::vector<State> states;
+        float highest = 0;
+        for (const double start = Time::Now(); Position().z < wall.z + wall.length + 2 && Time::Now() - start < 40;) {
+            climber.PlayFrame();
+            if (states.empty() || states.back() != Player().GetPlayerState())
+                states.push_back(Player().GetPlayerState());
+            highest = std::max(highest, Position().y);
+        }
+        EXPECT_GT(Position().z, wall.z + wall.length + 2) << wall.height;
+        EXPECT_GT(highest, wall.height) << wall.height;
+        EXPECT_PRED1(everyClimbEndsInAHop, states) << wall.height;
+    }
+}
+
 TEST_F(RunnerTest, ItsMarkLiesBelowItAndFadesAsItRises) {
     StartOnProvingGround(12);
     const auto mark = [] { return Player().Object().Find("Shadow"); };

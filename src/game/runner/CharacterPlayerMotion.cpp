@@ -160,8 +160,9 @@ void CharacterPlayer::ClimbCheck() {
         CheckClimbSphere(m_climbBottomRaycast->Position(), CLIMB_SPHERE_BOTTOM_RADIUS, m_bottomCollidersHit);
     const bool middle =
         CheckClimbSphere(m_climbMiddleRaycast->Position(), CLIMB_SPHERE_TOP_RADIUS, m_middleCollidersHit);
+    // The hop ends the decision, since the last request of a step wins.
     if (IsIn(State::CLIMBING) && HasClearedTheTop())
-        PushInDirection({0, m_climbHopForce, 0}, ForceMode::Impulse, State::HOP);
+        return PushInDirection({0, m_climbHopForce, 0}, ForceMode::Impulse, State::HOP);
 
     if (middle) {
         if (!IsIn(State::CLIMBING))
