@@ -5,6 +5,31 @@
 #include "platform/window/Window.h"
 #include "support/EngineTest.h"
 
+#include <GLES3/gl3.h>
+
+namespace {
+
+/// The bytes of pictures sent to the graphics side so far.
+std::size_t s_bytesUploaded = 0;
+
+} // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the names that the linker's --wrap gives
+extern "C" {
+
+void __real_glTexImage2D(GLenum target, GLint level, GLint inner, GLsizei width, GLsizei height, GLint border,
+                         GLenum outer, GLenum type, const void* pixels);
+
+/// The renderer's uploads come through here; those without pixels only make room for drawing into.
+void __wrap_glTexImage2D(GLenum target, GLint level, GLint inner, GLsizei width, GLsizei height, GLint border,
+                         GLenum outer, GLenum type, const void* pixels) {
+    if (pixels)
+        s_bytesUploaded += static_cast<std::size_t>(width) * height * (outer == GL_RED ? 1 : 4);
+    __real_glTexImage2D(target, level, inner, width, height, border, outer, type, pixels);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
 namespace {
 
 /// Really draws, with the camera looking straight down on a white floor.
@@ -78,8 +103,13 @@ TEST_F(DrawingTest, TheOverlayIsDrawnUprightAndFollowsChangedPixels) {
     EXPECT_EQ(PixelAt(frame, 10, 5), (Color{0, 0, 1}));
 }
 
+// Of its mip levels, only those from the finest that its draws show down are uploaded, and all once it is drawn bigger.
 TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixelsAndDrawnBiggerLaterItsOwn) {
     constexpr int SIDE = 64;
+    // The bytes of its levels from 8x8 down, and of all of them.
+    constexpr std::size_t FROM_EIGHT = (8 * 8 + 4 * 4 + 2 * 2 + 1) * 4;
+    constexpr std::size_t WHOLE = (SIDE * SIDE + 32 * 32 + 16 * 16) * 4 + FROM_EIGHT;
+    Window::Capture();
     std::vector<uint8_t> checks;
     for (int y = 0; y < SIDE; ++y)
         for (int x = 0; x < SIDE; ++x)
@@ -91,14 +121,18 @@ TEST_F(DrawingTest, APictureDrawnSmallShowsTheMeanOfItsPixelsAndDrawnBiggerLater
     Graphics::OverlayWanted().Add(this, [&](QuadList& quads) {
         quads.AddPicture({40, 40, 0}, {half, 0, 0}, {0, half, 0}, {}, {picture});
     });
-    // Sampled from the whole picture, this pixel would be mostly one colour.
+    // Sampled from the whole picture, this pixel would be mostly one colour. It spans 12.8 texels: the 8x8 level shows.
+    std::size_t before = s_bytesUploaded;
     const Color seen = PixelAt(Window::Capture(), 38, 38);
+    EXPECT_EQ(s_bytesUploaded - before, FROM_EIGHT);
     EXPECT_NEAR(seen.r, 0.5f, 0.01f);
     EXPECT_NEAR(seen.b, 0.5f, 0.01f);
 
-    // Only the small copies were needed at first. At 1.2 pixels a texel, the picture's own pixels show.
+    // At 1.2 pixels a texel, the picture's own pixels show.
     half = SIDE * 1.2f / 2;
+    before = s_bytesUploaded;
     const Texture frame = Window::Capture();
+    EXPECT_EQ(s_bytesUploaded - before, WHOLE);
     float contrast = 0;
     for (int x = 20; x < 60; ++x)
         contrast = std::max(contrast, std::abs(PixelAt(frame, x, 40).r - PixelAt(frame, x, 40).b));
