@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/GameSchemas.h"
+#include "consent/GDPRInterface.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Nuvora.h"
@@ -59,6 +60,18 @@ std::string RegisteredGroups() {
 struct GameProbe : Component {
     void OnCreate() override { s_order.push_back(Object().Name() + " after " + RegisteredGroups()); }
     void OnPause(bool) override { s_order.emplace_back("game"); }
+};
+
+/// The game's consent hook, which fails once told to when the consent manager asks it whether the game picks the
+/// moment to ask.
+struct FailingConsentHook : NuGDPR::Interface::GDPRInterface {
+    static inline bool s_fails = false;
+
+    bool ProjectOverrideGDPRShow() const override {
+        if (s_fails)
+            throw std::runtime_error("the consent hook fails");
+        return GDPRInterface::ProjectOverrideGDPRShow();
+    }
 };
 
 class BootstrapTest : public AppTest {
@@ -165,14 +178,22 @@ TEST_F(BootstrapTest, PassesOnPauseResumeAndQuitInOrder) {
     EXPECT_EQ(SavedBucket("BUCKET_USE_STATS").Get("total_number_of_plays"), Json(1));
 }
 
-TEST_F(BootstrapTest, RunsEveryStepOfAPauseAndTheQuitThoughOneThrows) {
+TEST_F(BootstrapTest, RunsEveryStepOfAPauseAResumeAndTheQuitThoughOneThrows) {
+    ComponentTypes::Register<FailingConsentHook>();
+    EditRootComponents([](JsonTable& components) {
+        components.Set("FailingConsentHook", *components.Find("GDPRInterface"));
+        components.Remove("GDPRInterface");
+    });
     BootWithProbes();
     // The session report asks the ads manager, which is gone, whether an ad is showing.
     for (const auto& ads : SceneObject::FindAll<NuAds::Ads::AdsManager>())
         ads->Object().Destroy();
     RunFrames();
     WatchLifeCycle();
-    CoreEvents::highPriorityOnApplicationPause.Add(+[](bool) { throw std::runtime_error("a listener fails"); });
+    CoreEvents::highPriorityOnApplicationPause.Add(+[](bool pause) {
+        if (pause)
+            throw std::runtime_error("a listener fails");
+    });
     CoreEvents::highPriorityOnApplicationQuit.Add(+[] { throw std::runtime_error("a listener fails"); });
     ExpectExceptions(2);
     const auto steps = [] {
@@ -188,6 +209,16 @@ TEST_F(BootstrapTest, RunsEveryStepOfAPauseAndTheQuitThoughOneThrows) {
     ExpectCallsInOrder({"Notifications: Schedule"});
     EXPECT_THAT(Files::Read(options.dataDirectory / "cached_analytics_0").value(), HasSubstr(R"("ad_showing":false)"));
 
+    // On a resume the consent manager asks its hook, after asking for the advertising id.
+    FailingConsentHook::s_fails = true;
+    ExpectExceptions(1);
+    Resume();
+    EXPECT_THAT(steps(), ElementsAre("high", "low"));
+    ExpectCallsInOrder({"AdvertisingId: Request", "Notifications: CancelAll"});
+
+    Pause();
+    ExpectExceptions(1);
+    steps();
     Nuvora::RecordNewPlay();
     Quit();
     EXPECT_THAT(steps(), ElementsAre("high quit", "save", "low quit"));
