@@ -8,7 +8,6 @@
 #include "race/Sightline.h"
 
 #include <gmock/gmock.h>
-#include <set>
 
 using NuGameplay::GhostManager;
 using NuGameplay::GhostMetadata;
@@ -97,11 +96,11 @@ protected:
         EXPECT_GT(aims, 2) << "run " << n << " turns its gun once at most";
     }
 
-    /// Whether the level has a smooth wall or a stack of crates, which foam is sprayed up to climb.
+    /// Whether the level has a wall piece.
     static bool HasWall() {
-        static const std::set<std::string, std::less<>> s_walls = {"Wall", "IceWall", "Crates", "Container"};
-        return std::ranges::any_of(Level::Instance()->Object().Find("Track")->Children(),
-                                   [](const Handle<SceneObject>& piece) { return s_walls.contains(piece->Name()); });
+        return std::ranges::any_of(
+            Level::Instance()->Object().Find("Track")->Children(),
+            [](const Handle<SceneObject>& piece) { return CourseView::IsWallPiece(piece->Name()); });
     }
 
     /// Where the level's signs stand along +z: a ramp sign or an aim sign, each says "foam here".

@@ -70,13 +70,17 @@ std::vector<CourseView::Slice> CourseView::Ahead(Vector3 from, float length) con
 
 std::optional<CourseView::Wall> CourseView::WallAhead(Vector3 from, float length) {
     static const LayerMask s_faces = LayerMask::Of({"Ground", "Wall"});
-    static const std::set<std::string, std::less<>> s_pieces = {"Ground", "Wall", "Crates", "Container", "IceWall"};
     const auto hit = Physics::Raycast(from + Vector3::UP * WAIST_HEIGHT, Vector3::FORWARD, length, s_faces);
     const Handle<SceneObject> piece = hit ? hit->collider->Object().Parent() : nullptr;
-    if (!piece || !s_pieces.contains(piece->Name()))
+    if (!piece || (piece->Name() != "Ground" && !IsWallPiece(piece->Name())))
         return std::nullopt;
     return Wall{hit->point.z - from.z, piece->Name() == "Ground",
                 piece->GetComponentInChildren<Collider>()->WorldBounds().max.y};
+}
+
+bool CourseView::IsWallPiece(std::string_view name) {
+    static const std::set<std::string, std::less<>> s_walls = {"Wall", "IceWall", "Crates", "Container"};
+    return s_walls.contains(name);
 }
 
 std::optional<CourseView::Door> CourseView::DoorAhead(Vector3 from, float length) const {

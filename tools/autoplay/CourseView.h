@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class ForceApplierObject;
@@ -44,6 +45,8 @@ public:
 
     /// The first wall within `length` units of a runner standing at `from`; props do not count.
     static std::optional<Wall> WallAhead(Vector3 from, float length);
+    /// Whether a piece of track of this name is a smooth wall or a stack of crates, which foam is sprayed up to climb.
+    static bool IsWallPiece(std::string_view name);
     /// The first one within `length` units of `from` along +z.
     std::optional<Door> DoorAhead(Vector3 from, float length) const;
     /// Whether foam has stuck down a spring or fan on the track of `from`, between `fromZ` and `toZ`.
