@@ -36,7 +36,7 @@ public:
     void ClearFaults() const;
 
     /// The requests answered so far, each a table of "method", "path", "status", "query" and "body".
-    /// Those to the acceptance-test environment have "uat/" before their path.
+    /// Those to the test environment have "uat/" before their path.
     JsonList Requests(const std::string& path = "") const;
     /// The named events and the batched records taken so far, in order.
     JsonList AnalyticsEvents() const { return ReadLog("analytics_events.jsonl"); }

@@ -12,7 +12,7 @@
 namespace Backend {
 
 /// The HTTPS listener on 127.0.0.1. It serves from construction to destruction, on threads of its own.
-/// The live environment is at "/" and the acceptance-test one at "/uat/"; both share one site.
+/// The live environment is at "/" and the test one at "/uat/"; both share one site.
 class Service {
 public:
     /// Listens on the port of the last run when that is free, and then writes "config.json" for the game.

@@ -21,7 +21,8 @@ using namespace NuGameplay;
 
 namespace {
 
-constexpr float MIN_PLAY_SEED = 0.25f;
+/// The slowest that the rival replays its run, as a share of the recorded speed.
+constexpr float MIN_PLAYBACK_SPEED = 0.25f;
 constexpr int LEVELS_BEFORE_COSMETICS = 2;
 
 } // namespace
@@ -128,7 +129,7 @@ void CharacterAI::Finish() {
 }
 
 float CharacterAI::RubberbandingValue() {
-    return std::max(MIN_PLAY_SEED,
+    return std::max(MIN_PLAYBACK_SPEED,
                     DynamicDifficultyHandler::Instance()->GetCurrentDynamicDiffValue() + m_rubberBanding);
 }
 

@@ -48,8 +48,8 @@ public:
     /// Frees the pixels of a picture that can decode them again, and keeps those of any other.
     void ReleasePixels();
 
-    /// Whether smaller copies are kept for drawing it small: true for decoded pictures, false for
-    /// those filled by hand, which tend to change often.
+    /// Whether it has mip levels, for drawing it small: true for decoded pictures, false for those filled
+    /// by hand, which tend to change often.
     bool Mipmapped() const { return m_mipmapped; }
     void SetMipmapped(bool mipmapped) { m_mipmapped = mipmapped; }
 

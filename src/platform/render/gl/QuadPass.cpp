@@ -7,7 +7,7 @@ namespace {
 
 constexpr size_t INDICES_PER_QUAD = 6;
 
-/// One pixel of a smaller copy along a row or a column: the first of the two pixels of the bigger copy nearest to its
+/// One pixel of a mip level along a row or a column: the first of the two pixels of the finer level nearest to its
 /// centre, and the weight of the second in 256ths.
 struct Tap {
     int first;
@@ -20,7 +20,7 @@ std::vector<Tap> Taps(int count, int from) {
         const float at = std::max(
             0.0f, (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(count) - 0.5f);
         const int first = std::min(static_cast<int>(at), from - 1);
-        // Never negative, and rounded as the software renderer rounds it, so that the copies match its own.
+        // Never negative, and rounded as the software renderer rounds it, so that the levels match its own.
         // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         taps[i] = {first, static_cast<int>((at - static_cast<float>(first)) * 256 + 0.5f)};
     }
@@ -31,7 +31,7 @@ int Mix(int a, int b, int weight) {
     return (a * (256 - weight) + b * weight + 128) >> 8;
 }
 
-/// The next smaller copy of a picture, sampled between the four pixels nearest to each of its own. The driver would
+/// The next mip level of a picture, sampled between the four pixels nearest to each of its own. The driver would
 /// make it the same way, down to the rounding of Mesa's software renderer, but there it first compiles a shader for
 /// about every new size of picture, which takes far longer than this.
 std::vector<uint8_t> HalfSize(const uint8_t* pixels, int& width, int& height, int channels) {
@@ -54,7 +54,7 @@ std::vector<uint8_t> HalfSize(const uint8_t* pixels, int& width, int& height, in
     return half;
 }
 
-/// Uploads the picture's copies from `finest` down, `finest` as the picture's own size.
+/// Uploads the picture's mip levels from `finest` down, 0 being the picture's own size.
 void SendPixels(const Texture& texture, int finest) {
     const bool mask = texture.PixelFormat() == Texture::Format::MASK;
     const GLint inner = mask ? GL_R8 : GL_RGBA8;
@@ -75,18 +75,18 @@ void SendPixels(const Texture& texture, int finest) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-/// The index of a picture's smallest copy, one pixel on its longer side.
-int SmallestCopy(const Texture& texture) {
-    int copy = 0;
+/// The index of a picture's smallest mip level, one pixel on its longer side.
+int SmallestLevel(const Texture& texture) {
+    int level = 0;
     for (int side = std::max(texture.Width(), texture.Height()); side > 1; side /= 2)
-        ++copy;
-    return copy;
+        ++level;
+    return level;
 }
 
-/// Which copy of the picture the renderer picks for a quad, from the texels that a pixel spans: the one whose texels
-/// come nearest to a pixel each. A quad turned on the screen may be measured along the screen's axes, which gives up to
-/// half a copy less, so it is counted so.
-float CopyPicked(const QuadList::Vertex* quad, Vector2 pictureSize) {
+/// Which mip level of the picture the renderer picks for a quad, from the texels that a pixel spans: the one whose
+/// texels come nearest to a pixel each. A quad turned on the screen may be measured along the screen's axes, which
+/// gives up to half a level less, so it is counted so.
+float LevelPicked(const QuadList::Vertex* quad, Vector2 pictureSize) {
     float texels = std::numeric_limits<float>::infinity();
     bool upright = true;
     for (const QuadList::Vertex* end : {quad + 1, quad + 3}) {
@@ -98,19 +98,19 @@ float CopyPicked(const QuadList::Vertex* quad, Vector2 pictureSize) {
         texels = std::min(texels, Vector2::Scale(end->corner.uv - quad->corner.uv, pictureSize).Magnitude() / pixels);
     }
     const float level = std::log2(texels) - (upright ? 0.0f : 0.5f);
-    // A quarter short of the halfway mark between two copies: the software renderer takes a rough logarithm, and was
-    // seen to pick the finer copy of a picture drawn a little past it.
+    // A quarter short of the halfway mark between two levels: the software renderer takes a rough logarithm, and was
+    // seen to pick the finer level of a picture drawn a little past it.
     return std::max(0.0f, std::floor(level + 0.25f));
 }
 
-/// How many of a picture's copies, from its own size down, these quads never show.
-int CopiesUnseen(const QuadList::Vertex* corners, int quadCount, const Texture& texture) {
+/// How many of a picture's mip levels, from its own size down, these quads never show.
+int LevelsUnseen(const QuadList::Vertex* corners, int quadCount, const Texture& texture) {
     if (!texture.Mipmapped())
         return 0;
     const Vector2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
-    float finest = static_cast<float>(SmallestCopy(texture));
+    float finest = static_cast<float>(SmallestLevel(texture));
     for (const QuadList::Vertex* quad = corners; quad < corners + std::ptrdiff_t{quadCount} * 4; quad += 4)
-        finest = std::min(finest, CopyPicked(quad, size));
+        finest = std::min(finest, LevelPicked(quad, size));
     return static_cast<int>(finest);
 }
 
@@ -132,7 +132,7 @@ int QuadPass::Draw(const QuadList& quads, Vector2 screenSize) {
         // Only quads on the screen are measured: those in the world shrink and grow with the distance.
         if (batch.texture)
             Bind(batch.texture, screenSize == Vector2{} ? 0
-                                                        : CopiesUnseen(&quads.Vertices()[firstIndex / 6 * 4],
+                                                        : LevelsUnseen(&quads.Vertices()[firstIndex / 6 * 4],
                                                                        batch.quadCount, *batch.texture));
         const size_t count = batch.quadCount * INDICES_PER_QUAD;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,

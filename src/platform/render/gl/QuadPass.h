@@ -7,20 +7,20 @@
 #include <map>
 
 /// Draws quad lists, and keeps the pictures that they use on the graphics side for as long as those live. A picture
-/// that can decode its pixels again is told to let go of them once they are uploaded. Of a picture with smaller
-/// copies, only those that its draws on the screen show are uploaded, which is a quarter or less of it for most.
+/// that can decode its pixels again is told to let go of them once they are uploaded. Of a picture with mip levels,
+/// only those that its draws on the screen show are uploaded, which is a quarter or less of it for most.
 class QuadPass {
 public:
     /// A `screenSize` of zero means that the quads lie in the world. Returns the number of draw calls made.
     int Draw(const QuadList& quads, Vector2 screenSize);
-    /// Frees the copies of pictures that are gone.
+    /// Frees what it uploaded of pictures that are gone.
     void Sweep();
 
 private:
     struct Upload {
         unsigned id = 0;
         int revision = -1;
-        /// The picture's copies left out, counted from its own size.
+        /// The picture's mip levels left out, counted from its own size.
         int unseen = 0;
     };
 
