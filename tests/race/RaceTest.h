@@ -14,6 +14,13 @@
 #include "platform/scene/Time.h"
 #include "support/app/AppTest.h"
 
+/// A runner's state, by name, in a failure's message.
+inline void PrintTo(CharacterPlayer::State state, std::ostream* out) {
+    static constexpr std::array<const char*, 8> NAMES{"WAITING",  "RUNNING", "CLIMBING", "DEAD",
+                                                      "FINISHED", "STEP_UP", "FALLING",  "HOP"};
+    *out << NAMES.at(static_cast<std::size_t>(state));
+}
+
 /// The whole game, in a race.
 class RaceTest : public AppTest {
 protected:
