@@ -27,11 +27,25 @@ JsonTable::JsonTable(std::initializer_list<Member> members) {
         Set(key, value);
 }
 
+std::size_t JsonTable::Position(std::string_view key) const {
+    if (!m_index.empty()) {
+        const auto found = m_index.find(key);
+        return found == m_index.end() ? m_members.size() : found->second;
+    }
+    const auto member = std::find_if(m_members.begin(), m_members.end(), [key](auto& m) { return m.first == key; });
+    return static_cast<std::size_t>(member - m_members.begin());
+}
+
+void JsonTable::Index(std::size_t first) {
+    if (m_members.size() < INDEXED_SIZE)
+        return m_index.clear();
+    for (std::size_t position = m_index.empty() ? 0 : first; position < m_members.size(); ++position)
+        m_index.insert_or_assign(m_members[position].first, position);
+}
+
 const Json* JsonTable::Find(std::string_view key) const {
-    for (const auto& [name, value] : m_members)
-        if (name == key)
-            return &value;
-    return nullptr;
+    const std::size_t position = Position(key);
+    return position < m_members.size() ? &m_members[position].second : nullptr;
 }
 
 Json* JsonTable::Find(std::string_view key) {
@@ -44,16 +58,27 @@ const Json& JsonTable::Get(std::string_view key) const {
 }
 
 Json& JsonTable::Set(std::string_view key, Json value) {
-    if (Json* stored = Find(key))
-        return *stored = std::move(value);
-    return m_members.emplace_back(std::string(key), std::move(value)).second;
+    if (m_index.empty()) {
+        if (Json* stored = Find(key))
+            return *stored = std::move(value);
+        m_members.emplace_back(std::string(key), std::move(value));
+        Index(0);
+        return m_members.back().second;
+    }
+    const auto [entry, added] = m_index.try_emplace(std::string(key), m_members.size());
+    if (!added)
+        return m_members[entry->second].second = std::move(value);
+    return m_members.emplace_back(entry->first, std::move(value)).second;
 }
 
 bool JsonTable::Remove(std::string_view key) {
-    const auto member = std::find_if(m_members.begin(), m_members.end(), [key](auto& m) { return m.first == key; });
-    if (member == m_members.end())
+    const std::size_t position = Position(key);
+    if (position == m_members.size())
         return false;
-    m_members.erase(member);
+    if (!m_index.empty())
+        m_index.erase(m_index.find(key));
+    m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(position));
+    Index(position);
     return true;
 }
 

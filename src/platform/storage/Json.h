@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -20,6 +21,7 @@ struct JsonError : std::runtime_error {
 };
 
 /// Named values in the order they were added; signatures and stored keys depend on that order.
+/// Finding, adding and replacing a member cost the same however many there are; removing one costs what follow it.
 class JsonTable {
 public:
     using Member = std::pair<std::string, Json>;
@@ -50,7 +52,22 @@ public:
     bool operator==(const JsonTable& other) const;
 
 private:
+    /// From this size on, members are found through the index; a walk over fewer is faster than a hash.
+    static constexpr std::size_t INDEXED_SIZE = 16;
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    /// The position of the member under `key`, or the number of members.
+    std::size_t Position(std::string_view key) const;
+    /// Records the positions of the members from `first` on.
+    void Index(std::size_t first);
+
     std::vector<Member> m_members;
+    /// Name to position, for every member once there are `INDEXED_SIZE`; empty before.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> m_index;
 };
 
 /// Any JSON value, held by value. A number remembers its kind.

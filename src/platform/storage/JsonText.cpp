@@ -97,9 +97,12 @@ Standard ToStandard(const Json& value) {
         return list;
     }
     case Json::Kind::Table: {
+        // Appended, not looked up: the library's ordered object would walk all its members for each one added,
+        // and ours are unique already.
         Standard table = Standard::object();
+        auto& members = static_cast<Standard::object_t::Container&>(table.get_ref<Standard::object_t&>());
         for (const auto& [key, member] : value.AsTable())
-            table[key] = ToStandard(member);
+            members.emplace_back(key, ToStandard(member));
         return table;
     }
     }

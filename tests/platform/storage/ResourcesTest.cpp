@@ -2,6 +2,7 @@
 #include "support/EngineTest.h"
 
 #include <cfloat>
+#include <random>
 
 namespace {
 
@@ -41,6 +42,37 @@ TEST(JsonTest, MalformedOrBottomlessTextIsRefused) {
          std::vector<std::string>{"", "{", "[1,]", "1 2", "\"\xFF\"", std::string(100000, '['), "[1]\0garbage"s,
                                   "[1] \0"s, "\0"s, "\"a\0\""s, "1e400", "[-1e309]"})
         EXPECT_FALSE(Json::TryParse(text)) << text;
+}
+
+TEST(JsonTest, ATableKeepsItsOrderAsItGrowsAndShrinksPastItsIndex) {
+    // A list of pairs, walked, is what the table must behave as, at every size on either side of its index.
+    std::vector<std::pair<std::string, int>> expected;
+    JsonTable table;
+    std::mt19937 random(7);
+    for (int step = 0; step < 5000; ++step) {
+        const std::string key = "k" + std::to_string(random() % 40);
+        const auto held = std::ranges::find(expected, key, &std::pair<std::string, int>::first);
+        if (random() % 3 == 0) {
+            EXPECT_EQ(table.Remove(key), held != expected.end());
+            if (held != expected.end())
+                expected.erase(held);
+        } else {
+            table.Set(key, step);
+            if (held != expected.end())
+                held->second = step;
+            else
+                expected.emplace_back(key, step);
+        }
+        const JsonTable copy = table;
+        const JsonTable& seen = step % 2 ? table : copy;
+        ASSERT_EQ(seen.Size(), expected.size()) << step;
+        for (std::size_t position = 0; position < expected.size(); ++position) {
+            const auto& [name, value] = expected[position];
+            ASSERT_EQ(seen.begin()[position].first, name) << step;
+            ASSERT_EQ(seen.Get(name), Json(value)) << step << " " << name;
+        }
+        ASSERT_FALSE(seen.Contains("k40"));
+    }
 }
 
 } // namespace
