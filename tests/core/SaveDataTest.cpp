@@ -2,13 +2,17 @@
 
 #include "core/save/Buckets.h"
 #include "core/utils/encoding/Compression.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
 using namespace NuCore::SaveData;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -17,9 +21,27 @@ constexpr const char* BUCKET = "BUCKET_TEST";
 
 class SaveDataTest : public testing::Test, SaveDataManager::IDelegate {
 protected:
-    SaveDataTest() { Reload(); }
+    SaveDataTest() {
+        DataDirectory::Open(m_temp / "data");
+        Reload();
+    }
 
     void Reload() { m_store.emplace().Initialise(this); }
+    /// A new run on the same files, and what it logged.
+    std::string Relaunch() {
+        testing::internal::CaptureStderr();
+        Preferences::Load(m_file);
+        Reload();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    /// Rewrites the bucket's entry in a preferences file, as a damaged disk or an editor would.
+    static void EditEntry(const fs::path& file, const std::function<std::string(std::string)>& edit) {
+        Json preferences = Json::Parse(Files::Read(file).value());
+        Json& entry = *preferences.AsTable().Find(BUCKET);
+        entry = edit(entry.AsString());
+        ASSERT_TRUE(Files::Write(file, preferences.Dump()));
+    }
 
     void CreateProjectBuckets(BucketList& buckets) override {
         buckets.push_back(std::make_unique<BucketBase>(BUCKET, std::vector<std::string>{KEY}));
@@ -27,7 +49,39 @@ protected:
     }
 
     std::optional<SaveDataManager> m_store;
+    ScratchFolder m_temp;
+    fs::path m_file = m_temp / "data/preferences.json";
+    fs::path m_goodCopy = m_temp / "data/preferences.json.good";
 };
+
+struct Damage {
+    const char* name;
+    std::string (*apply)(std::string entry);
+};
+
+/// Ways in which an entry is found damaged, each leaving the file itself readable.
+const Damage DAMAGES[] = {
+    {"one changed character of its data",
+     [](std::string entry) {
+         const std::size_t data = entry.find(R"("data":")") + 8;
+         char& middle = entry[(data + entry.rfind('"')) / 2];
+         middle = middle == 'A' ? 'B' : 'A';
+         return entry;
+     }},
+    {"cut short", [](std::string entry) { return entry.substr(0, entry.size() / 2); }},
+    {"no table", [](std::string) { return std::string("[1]"); }},
+    {"compressed not a boolean", [](std::string) { return std::string(R"({"compressed":1, "data":""})"); }},
+    {"data not Base64", [](std::string) { return std::string(R"({"compressed":true, "data":"!!"})"); }},
+};
+
+int LinesNaming(const std::string& log, const std::string& word) {
+    int lines = 0;
+    for (std::size_t start = 0, end; start < log.size(); start = end + 1) {
+        end = std::min(log.find('\n', start), log.size());
+        lines += log.substr(start, end - start).find(word) != std::string::npos;
+    }
+    return lines;
+}
 
 TEST_F(SaveDataTest, KeepsEveryTypeAcrossASave) {
     const std::map<std::string, float> dictionary = {{"a", 0.1f}, {"b", 2}};
@@ -93,15 +147,60 @@ TEST_F(SaveDataTest, ReadsWhatOlderBuildsStored) {
     EXPECT_EQ(m_store->GetInt(KEY, "any other", 0), 8);
 }
 
-TEST_F(SaveDataTest, LeavesADamagedEntryUntilTheBucketChanges) {
-    for (const char* entry : {"{\"item\":", "[1]", R"({"compressed":1})", R"({"compressed":true})",
-                              R"({"compressed":true, "data":"!!"})", R"({"compressed":true, "data":"AAAA"})"}) {
-        Preferences::SetString(BUCKET, entry);
+TEST_F(SaveDataTest, ADamagedBucketIsReadFromTheLastGoodCopy) {
+    m_store->SetLong(KEY, "money", 500);
+    m_store->SetInt(KEY, "level", 3);
+    m_store->Save();
+    for (const Damage& damage : DAMAGES) {
+        EditEntry(m_file, damage.apply);
+        const std::string log = Relaunch();
+        EXPECT_EQ(m_store->GetLong(KEY, "money", 0), 500) << damage.name;
+        EXPECT_EQ(m_store->GetInt(KEY, "level", 0), 3) << damage.name;
+        EXPECT_EQ(LinesNaming(log, BUCKET), 1) << damage.name << ": " << log;
+
+        // The back-end client saves the preferences at once, before any save of the buckets, and that save must
+        // not hand the damage on to the good copy.
+        Preferences::SetString("identity", damage.name);
+        ASSERT_TRUE(Preferences::Save());
+        Preferences::Load(m_goodCopy);
         Reload();
-        EXPECT_TRUE(m_store->GetBucketForKey(KEY)->GetData().IsEmpty()) << entry;
-        m_store->SaveToDisk();
-        EXPECT_EQ(Preferences::GetString(BUCKET), entry);
+        EXPECT_EQ(m_store->GetLong(KEY, "money", 0), 500) << damage.name;
+        Preferences::Load(m_file);
+        Reload();
+        EXPECT_EQ(m_store->GetLong(KEY, "money", 0), 500) << damage.name;
     }
+}
+
+TEST_F(SaveDataTest, ABucketDamagedInBothCopiesStartsEmptyAndItsBytesAreKept) {
+    const fs::path aside = m_temp / "data/preferences.json.BUCKET_TEST.damaged";
+    for (const Damage& damage : DAMAGES) {
+        m_store->SetLong(KEY, "money", 500);
+        m_store->Save();
+        EditEntry(m_file, damage.apply);
+        EditEntry(m_goodCopy, damage.apply);
+        const std::string damaged = Json::Parse(Files::Read(m_file).value())[BUCKET].AsString();
+
+        const std::string log = Relaunch();
+        EXPECT_EQ(m_store->GetLong(KEY, "money", 0), 0) << damage.name;
+        EXPECT_EQ(LinesNaming(log, aside.filename().string()), 1) << damage.name << ": " << log;
+        EXPECT_EQ(Files::Read(aside), damaged) << damage.name;
+
+        // Set aside once: the next save writes the bucket whole, and the next run finds nothing to keep.
+        m_store->Save();
+        ASSERT_TRUE(Files::Remove(aside));
+        EXPECT_EQ(LinesNaming(Relaunch(), BUCKET), 0) << damage.name;
+        EXPECT_FALSE(Files::Exists(aside)) << damage.name;
+    }
+
+    // The good copy is written over at the next save, so a damage of its own is kept as well.
+    m_store->SetLong(KEY, "money", 500);
+    m_store->Save();
+    EditEntry(m_file, DAMAGES[1].apply);
+    EditEntry(m_goodCopy, DAMAGES[2].apply);
+    const std::string damaged = Json::Parse(Files::Read(m_file).value())[BUCKET].AsString();
+    EXPECT_EQ(LinesNaming(Relaunch(), aside.filename().string() + "2"), 1);
+    EXPECT_EQ(Files::Read(aside), damaged);
+    EXPECT_EQ(Files::Read(aside.string() + "2"), "[1]");
 }
 
 TEST_F(SaveDataTest, KeepsTheOldEntryOfABucketThatCannotBeEncoded) {

@@ -6,6 +6,8 @@
 #include "platform/device/Log.h"
 #include "platform/storage/Preferences.h"
 
+#include <fmt/ranges.h>
+
 namespace NuCore::SaveData {
 
 using Utils::Compression;
@@ -76,13 +78,35 @@ std::optional<std::string> BucketBase::EntryText() const {
 
 void BucketBase::LoadFromDisk() {
     if (const std::string text = Preferences::GetString(m_bucketKey); !text.empty()) {
-        const auto entry = ParseTable(text);
-        const auto items = entry ? BuildDecompressedData(*entry) : std::nullopt;
-        if (!items)
-            Log::Warning("The save bucket {} is damaged and starts empty", m_bucketKey);
-        m_data = items.value_or(JsonTable());
+        if (auto items = ItemsOf(text))
+            m_data = std::move(*items);
+        else
+            Recover(text);
     }
     ProcessDataFromDisk();
+}
+
+std::optional<JsonTable> BucketBase::ItemsOf(const std::string& text) {
+    const auto entry = ParseTable(text);
+    return entry ? BuildDecompressedData(*entry) : std::nullopt;
+}
+
+void BucketBase::Recover(const std::string& damaged) {
+    const auto good = Preferences::GetLastGoodString(m_bucketKey);
+    if (auto items = good ? ItemsOf(*good) : std::nullopt) {
+        m_data = std::move(*items);
+        Log::Warning("The save bucket {} is damaged and was read from the last good copy", m_bucketKey);
+    } else {
+        // The good copy is overwritten at the next save, so its own damage is kept as well when it differs.
+        std::vector<std::string> kept = {Preferences::SetAside(m_bucketKey, damaged)};
+        if (good && *good != damaged)
+            kept.push_back(Preferences::SetAside(m_bucketKey, *good));
+        m_data = JsonTable();
+        Log::Warning("The save bucket {} is damaged in both copies and starts empty; its bytes were kept as {}",
+                     m_bucketKey, fmt::join(kept, " and "));
+    }
+    m_needsSaveToDisk = true;
+    SaveToDisk();
 }
 
 JsonTable BucketBase::BuildCompressedData() const {

@@ -49,7 +49,10 @@ public:
 
     /// Writes the entry if the bucket has changed. One that cannot be encoded keeps its old entry and stays changed.
     void SaveToDisk();
-    /// Reads the entry. After a damaged one the bucket is empty, and the entry stays until the bucket changes.
+    /// Reads the entry. A damaged one is read from the preferences' last good copy instead; when that is damaged
+    /// too, the bucket starts empty and the damaged bytes are set aside beside the preferences. Either way the
+    /// bucket's sound entry replaces the damaged one in the preferences at once, so that no later save of theirs
+    /// hands the damage on to the good copy. Throws `std::runtime_error` when damaged bytes cannot be set aside.
     void LoadFromDisk();
 
     /// The envelope around the items. Throws when they cannot be encoded.
@@ -68,6 +71,9 @@ protected:
 
 private:
     std::optional<std::string> EntryText() const;
+    /// The items of an entry's text; nothing when it is damaged.
+    static std::optional<JsonTable> ItemsOf(const std::string& text);
+    void Recover(const std::string& damaged);
 
     std::string m_bucketKey;
     std::vector<std::string> m_itemKeys;

@@ -67,11 +67,17 @@ std::string Text() {
     return Json(std::move(document)).Dump(2) + "\n";
 }
 
+/// The first free name of the form `stem.damaged`, `stem.damaged2` and so on.
+fs::path FreeDamagedName(const std::string& stem) {
+    fs::path name = stem + ".damaged";
+    for (int number = 2; fs::exists(name); ++number)
+        name = fmt::format("{}.damaged{}", stem, number);
+    return name;
+}
+
 /// Copied, not moved: were this run to end before a save, the next would take a missing file for a new install.
 void SetDamagedFileAside(const std::string& text) {
-    fs::path aside = s_file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", s_file.string(), number);
+    const fs::path aside = FreeDamagedName(s_file.string());
     if (!Files::Write(aside, text))
         throw std::runtime_error(fmt::format("{} is damaged and cannot be set aside", s_file.string()));
     Log::Warning("{} is damaged and was set aside as {}", s_file.string(), aside.filename().string());
@@ -142,6 +148,27 @@ void Preferences::Load(const fs::path& file) {
     SetDamagedFileAside(text);
     s_changed = true;
     Save();
+}
+
+std::optional<std::string> Preferences::GetLastGoodString(const std::string& key) {
+    if (s_file.empty())
+        return std::nullopt;
+    const auto values = ParseValues(ReadText(LastGoodCopy()));
+    if (!values)
+        return std::nullopt;
+    const auto value = values->find(key);
+    if (value == values->end() || !value->second.IsString())
+        return std::nullopt;
+    return value->second.AsString();
+}
+
+std::string Preferences::SetAside(const std::string& part, const std::string& text) {
+    if (s_file.empty())
+        throw std::runtime_error(fmt::format("the damaged {} has no file to be set aside beside", part));
+    const fs::path aside = FreeDamagedName(fmt::format("{}.{}", s_file.string(), part));
+    if (!Files::Write(aside, text))
+        throw std::runtime_error(fmt::format("the damaged {} cannot be set aside", part));
+    return aside.filename().string();
 }
 
 bool Preferences::Save() {

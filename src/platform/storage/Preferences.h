@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ void DeleteAll();
 /// aside under another name and the last good copy is read in its place.
 /// Throws `std::runtime_error` when either is there but cannot be read.
 void Load(const std::filesystem::path& file);
+
+/// The text under `key` in the last good copy of the file, which each save leaves beside it; nothing when that copy
+/// holds no text there. Throws `std::runtime_error` when the copy is there but cannot be read.
+std::optional<std::string> GetLastGoodString(const std::string& key);
+
+/// Keeps `text`, the damaged bytes of one part of the store, in a new file beside it whose name holds `part`, and
+/// returns that name. Throws `std::runtime_error` when it cannot.
+std::string SetAside(const std::string& part, const std::string& text);
 
 /// Writes the store if it has changed. A failure is logged, leaves the old file whole and returns false.
 bool Save();
