@@ -122,21 +122,71 @@ TEST_F(SaveDataTest, WritesAnEnvelopeOnceForEachChange) {
     EXPECT_FALSE(Preferences::HasKey(BUCKET));
 }
 
-TEST_F(SaveDataTest, RefusesUnregisteredKeysAndWrongTypes) {
+TEST_F(SaveDataTest, RefusesUnregisteredKeysAndReadsOddValues) {
     Preferences::SetInt("dropped", 1);
     EXPECT_EQ(m_store->GetInt("dropped", "", 4), 4);
     EXPECT_ANY_THROW(m_store->SetInt("dropped", "", 1));
     EXPECT_NO_THROW(m_store->SetList<int>("dropped", "", {1}));
 
-    m_store->SetFloat(KEY, "float", 2);
     m_store->SetString(KEY, "text", "no number");
     m_store->SetInt(KEY, "two", 2);
-    EXPECT_ANY_THROW(m_store->GetInt(KEY, "float", 0));
-    EXPECT_ANY_THROW(m_store->GetString(KEY, "two", ""));
     EXPECT_FALSE(m_store->GetBool(KEY, "two", true));
     EXPECT_EQ(m_store->GetLong(KEY, "text", 9), 0);
     EXPECT_EQ(m_store->GetLong(KEY, "two", 9), 9);
     EXPECT_TRUE(m_store->GetList<int>(KEY, "text").empty());
+}
+
+TEST_F(SaveDataTest, AValueOfTheWrongTypeReadsAsTheDefaultAndIsSavedInItsOwn) {
+    using Read = Json (*)(SaveDataManager&, const std::string&);
+    const Read readInt = [](SaveDataManager& store, const std::string& sub) { return Json(store.GetInt(KEY, sub, 4)); };
+    const Read readBool = [](SaveDataManager& store, const std::string& sub) {
+        return Json(store.GetBool(KEY, sub, true));
+    };
+    const Read readFloat = [](SaveDataManager& store, const std::string& sub) {
+        return Json(store.GetFloat(KEY, sub, 1.5f));
+    };
+    const Read readString = [](SaveDataManager& store, const std::string& sub) {
+        return Json(store.GetString(KEY, sub, "runner"));
+    };
+    const Read readLong = [](SaveDataManager& store, const std::string& sub) {
+        return Json(store.GetLong(KEY, sub, 9));
+    };
+    const Read readList = [](SaveDataManager& store, const std::string& sub) {
+        return Json(static_cast<int>(store.GetList<int>(KEY, sub).size()));
+    };
+    struct Case {
+        const char* subKey;
+        const char* stored;
+        Read read;
+        Json result;
+        Json held;
+    };
+    const Case cases[] = {
+        {"IntOfText", R"("3")", readInt, 4, 4},
+        {"IntOfFraction", "2.5", readInt, 4, 4},
+        {"IntOfLong", "1000000000000", readInt, 4, 4},
+        {"IntOfList", "[3]", readInt, 4, 4},
+        {"BoolOfText", R"("true")", readBool, true, 1},
+        {"FloatOfText", R"("0.5")", readFloat, 1.5f, 1.5f},
+        {"FloatOfTable", "{}", readFloat, 1.5f, 1.5f},
+        {"StringOfNumber", "5", readString, "runner", "runner"},
+        {"StringOfBool", "true", readString, "runner", "runner"},
+        {"LongOfNumber", "500", readLong, std::int64_t{9}, "9"},
+        {"ListOfNumber", "5", readList, 0, ""},
+    };
+    std::string items = "{";
+    for (const Case& entry : cases)
+        items += fmt::format(R"("{}{}":{},)", KEY, entry.subKey, entry.stored);
+    ASSERT_TRUE(Files::Write(m_file, Json(JsonTable{{BUCKET, items + "}"}}).Dump()));
+    Relaunch();
+    for (const Case& entry : cases)
+        EXPECT_EQ(entry.read(*m_store, entry.subKey), entry.result) << entry.subKey;
+
+    m_store->Save();
+    Relaunch();
+    for (const Case& entry : cases)
+        EXPECT_EQ(Json(*m_store->GetBucketForKey(KEY)->GetValue(KEY + std::string(entry.subKey))), entry.held)
+            << entry.subKey;
 }
 
 TEST_F(SaveDataTest, ReadsWhatOlderBuildsStored) {

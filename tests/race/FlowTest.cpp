@@ -1,3 +1,5 @@
+#include "core/save/BucketBase.h"
+#include "core/utils/JsonSerializer.h"
 #include "game/bonus/Platform.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/TimeStopper.h"
@@ -11,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Files.h"
 #include "race/RaceTest.h"
 #include "settings/blocks/GameplaySettings.h"
 #include "support/Pointer.h"
@@ -209,6 +212,41 @@ TEST_F(FlowTest, TimeStopperHoldsTimeAndGivesItBack) {
     EXPECT_EQ(Time::Scale(), 0);
     stopper->DestroyNow();
     EXPECT_EQ(Time::Scale(), 0.5f);
+}
+
+TEST_F(FlowTest, ARaceStartsAndFinishesOnASaveHoldingEachValueInAnotherType) {
+    using NuCore::Utils::JsonSerializer;
+    InEarlierRun([this] {
+        StartRace();
+        CrossTheLine();
+        RunSeconds(3);
+    });
+    // Every value that the game saved, in another type, as an edited or foreign save could hold it.
+    const std::filesystem::path file = options.dataDirectory / "preferences.json";
+    JsonTable preferences = Json::Parse(Files::Read(file).value()).AsTable();
+    for (const auto& [key, value] : JsonTable(preferences)) {
+        const Json entry = value.IsString() ? JsonSerializer::JsonDecode(value.AsString()) : Json();
+        if (!entry["compressed"].IsBool())
+            continue;
+        JsonTable items = NuCore::SaveData::BucketBase::BuildDecompressedData(entry.AsTable()).value();
+        for (const auto& [name, item] : JsonTable(items))
+            items.Set(name, item.IsString() ? Json(5) : Json(item.Dump()));
+        if (key == "BUCKET_GAMEPLAYSUBMODULE") {
+            items.Set("progress_manager_level", "3");
+            items.Set("current_cosmeticrunner", 5);
+        }
+        preferences.Set(key, JsonSerializer::JsonEncode(items).value());
+    }
+    SeedPreferences(preferences);
+
+    Random::Shared().Seed(1);
+    BootGame();
+    const RaceResult race = Autoplayer().PlayRace();
+    EXPECT_TRUE(race.finished);
+    Quit();
+    const JsonTable saved = SavedBucket("BUCKET_GAMEPLAYSUBMODULE");
+    EXPECT_EQ(saved.Get("progress_manager_level"), Json(GameProgressManager::CurrentLevel()));
+    EXPECT_TRUE(saved.Get("current_cosmeticrunner").IsString());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/save/SaveDataManager.h"
 
 #include "core/save/Buckets.h"
+#include "platform/device/Log.h"
 #include "platform/math/Format.h"
 #include "platform/storage/Preferences.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace NuCore::SaveData {
 
@@ -97,37 +99,54 @@ const Json* SaveDataManager::HeldValue(const std::string& key, const std::string
     return bucket ? bucket->GetValue(key + subKey) : nullptr;
 }
 
-int SaveDataManager::GetIntInternal(const std::string& key, const std::string& subKey, int defaultValue) const {
-    if (const Json* value = HeldValue(key, subKey)) {
-        if (!value->IsInteger())
-            throw JsonError(fmt::format("The saved value \"{}{}\" is no integer", key, subKey));
-        return value->AsInt();
-    }
-    return GetBucketForKey(key) ? Preferences::GetInt(key, defaultValue) : defaultValue;
+void SaveDataManager::ReplaceWrongType(const std::string& key, const std::string& subKey, Json value) {
+    Log::Warning("The saved value \"{}{}\" has the wrong type and is replaced by {}", key, subKey, value.Dump());
+    SetValue(key, subKey, std::move(value));
 }
 
-bool SaveDataManager::GetBoolInternal(const std::string& key, const std::string& subKey, bool defaultValue) const {
+int SaveDataManager::GetIntInternal(const std::string& key, const std::string& subKey, int defaultValue) {
+    const Json* value = HeldValue(key, subKey);
+    if (value && value->IsInteger() && std::in_range<int>(value->AsLong()))
+        return value->AsInt();
+    const int absent = GetBucketForKey(key) ? Preferences::GetInt(key, defaultValue) : defaultValue;
+    if (value)
+        ReplaceWrongType(key, subKey, absent);
+    return absent;
+}
+
+bool SaveDataManager::GetBoolInternal(const std::string& key, const std::string& subKey, bool defaultValue) {
     return GetIntInternal(key, subKey, defaultValue ? 1 : 0) == 1;
 }
 
-float SaveDataManager::GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue) const {
+float SaveDataManager::GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue) {
+    const Json* value = HeldValue(key, subKey);
     // A null is what NaN and the infinities were saved as.
-    if (const Json* value = HeldValue(key, subKey))
+    if (value && (value->IsNumber() || value->IsNull()))
         return value->IsNull() ? defaultValue : value->AsFloat();
-    return GetBucketForKey(key) ? Preferences::GetFloat(key, defaultValue) : defaultValue;
+    const float absent = GetBucketForKey(key) ? Preferences::GetFloat(key, defaultValue) : defaultValue;
+    if (value)
+        ReplaceWrongType(key, subKey, absent);
+    return absent;
 }
 
 std::string SaveDataManager::GetStringInternal(const std::string& key, const std::string& subKey,
-                                               const std::string& defaultValue) const {
-    if (const Json* value = HeldValue(key, subKey))
+                                               const std::string& defaultValue) {
+    const Json* value = HeldValue(key, subKey);
+    if (value && (value->IsString() || value->IsNull()))
         return value->IsNull() ? "" : value->AsString();
-    return GetBucketForKey(key) ? Preferences::GetString(key, defaultValue) : defaultValue;
+    std::string absent = GetBucketForKey(key) ? Preferences::GetString(key, defaultValue) : defaultValue;
+    if (value)
+        ReplaceWrongType(key, subKey, absent);
+    return absent;
 }
 
-int64_t SaveDataManager::GetLongInternal(const std::string& key, const std::string& subKey,
-                                         int64_t defaultValue) const {
+int64_t SaveDataManager::GetLongInternal(const std::string& key, const std::string& subKey, int64_t defaultValue) {
     const Json* value = HeldValue(key, subKey);
-    return value && value->IsString() ? ParseInt64(value->AsString()).value_or(0) : defaultValue;
+    if (value && value->IsString())
+        return ParseInt64(value->AsString()).value_or(0);
+    if (value)
+        ReplaceWrongType(key, subKey, std::to_string(defaultValue));
+    return defaultValue;
 }
 
 void SaveDataManager::SetValue(const std::string& key, const std::string& subKey, Json value) {

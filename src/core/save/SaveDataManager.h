@@ -16,8 +16,9 @@ using BucketList = std::vector<std::unique_ptr<BucketBase>>;
 /// The save store. A value is addressed by an item key, which picks the bucket, and a sub-key, which is appended to
 /// it. Changes stay in memory until a save.
 ///
-/// Reading a key that no bucket registers gives the default; writing or deleting one throws. Reading a value with
-/// another type's operation throws `JsonError`, except that the float read takes any number.
+/// Reading a key that no bucket registers gives the default; writing or deleting one throws. A value held in another
+/// type than the read's, as an edited or foreign save may hold it, reads as absent and is replaced by what was read,
+/// so that the next save writes it in its own type. The float read takes any number.
 class SaveDataManager {
 public:
     struct IDelegate {
@@ -32,13 +33,12 @@ public:
     void Initialise(IDelegate* del);
 
     /// These fall back on the preferences entry of the bare key, where older builds kept their values.
-    int GetIntInternal(const std::string& key, const std::string& subKey, int defaultValue) const;
-    bool GetBoolInternal(const std::string& key, const std::string& subKey, bool defaultValue) const;
-    float GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue) const;
-    std::string GetStringInternal(const std::string& key, const std::string& subKey,
-                                  const std::string& defaultValue) const;
+    int GetIntInternal(const std::string& key, const std::string& subKey, int defaultValue);
+    bool GetBoolInternal(const std::string& key, const std::string& subKey, bool defaultValue);
+    float GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue);
+    std::string GetStringInternal(const std::string& key, const std::string& subKey, const std::string& defaultValue);
     /// Held text that is no number reads as 0.
-    int64_t GetLongInternal(const std::string& key, const std::string& subKey, int64_t defaultValue) const;
+    int64_t GetLongInternal(const std::string& key, const std::string& subKey, int64_t defaultValue);
 
     void SetValue(const std::string& key, const std::string& subKey, Json value);
     void SetIntInternal(const std::string& key, const std::string& subKey, int value);
@@ -50,7 +50,7 @@ public:
 
     /// The saved list; empty on any failure.
     template <typename T>
-    std::vector<T> GetList(const std::string& key, const std::string& subKey) const {
+    std::vector<T> GetList(const std::string& key, const std::string& subKey) {
         try {
             return ListSaveHolder<T>::Read(GetStringInternal(key, subKey, ""));
         } catch (const JsonError&) {
@@ -67,7 +67,7 @@ public:
 
     /// The saved dictionary, or as much of it as can be read.
     template <typename K, typename V>
-    std::map<K, V> GetDictionary(const std::string& key, const std::string& subKey) const {
+    std::map<K, V> GetDictionary(const std::string& key, const std::string& subKey) {
         std::map<K, V> dictionary;
         try {
             TemplateDictionary<K, V>::Read(GetStringInternal(key, subKey, ""), dictionary);
@@ -91,13 +91,13 @@ public:
 
     /// The same operations under their plain names.
     using Key = const std::string&;
-    int GetInt(Key key, Key subKey, int fallback) const { return GetIntInternal(key, subKey, fallback); }
-    bool GetBool(Key key, Key subKey, bool fallback) const { return GetBoolInternal(key, subKey, fallback); }
-    float GetFloat(Key key, Key subKey, float fallback) const { return GetFloatInternal(key, subKey, fallback); }
-    std::string GetString(Key key, Key subKey, const std::string& fallback) const {
+    int GetInt(Key key, Key subKey, int fallback) { return GetIntInternal(key, subKey, fallback); }
+    bool GetBool(Key key, Key subKey, bool fallback) { return GetBoolInternal(key, subKey, fallback); }
+    float GetFloat(Key key, Key subKey, float fallback) { return GetFloatInternal(key, subKey, fallback); }
+    std::string GetString(Key key, Key subKey, const std::string& fallback) {
         return GetStringInternal(key, subKey, fallback);
     }
-    int64_t GetLong(Key key, Key subKey, int64_t fallback) const { return GetLongInternal(key, subKey, fallback); }
+    int64_t GetLong(Key key, Key subKey, int64_t fallback) { return GetLongInternal(key, subKey, fallback); }
     void SetInt(Key key, Key subKey, int value) { SetIntInternal(key, subKey, value); }
     void SetBool(Key key, Key subKey, bool value) { SetBoolInternal(key, subKey, value); }
     void SetFloat(Key key, Key subKey, float value) { SetFloatInternal(key, subKey, value); }
@@ -133,6 +133,8 @@ public:
 private:
     BucketBase& RegisteredBucket(const std::string& key) const;
     const Json* HeldValue(const std::string& key, const std::string& subKey) const;
+    /// Replaces a held value of the wrong type by the one read in its place.
+    void ReplaceWrongType(const std::string& key, const std::string& subKey, Json value);
 
     IDelegate* m_delegate = nullptr;
     KeyBucketDict m_keyBucketDict;
