@@ -30,7 +30,44 @@ constexpr const char* OTHER_LEVELS = R"({
     "order": ["extra"],
     "helper_objects": {"level_order": {"ordered_level_ids": ["extra", "missing"]}}})";
 
+/// An answer that the creation of the player gets for as long as the back end keeps failing.
+struct Failure {
+    const char* name;
+    int status;
+    std::string body;
+};
+
+void PrintTo(const Failure& failure, std::ostream* stream) {
+    *stream << failure.name;
+}
+
+const Failure FAILURES[] = {
+    {"ServerError", 500, ""},
+    {"Unauthorised", 401, R"({"status":401,"message":"who?"})"},
+};
+
+class FailingCreation : public Identity, public WithParamInterface<Failure> {};
+
 } // namespace
+
+TEST_P(FailingCreation, IsAskedAgainLessAndLessOftenAndThePlayerComesOnceItWorks) {
+    backend.Answer("users", GetParam().status, GetParam().body, true);
+    Boot();
+    RunSeconds(40); // tries again after 0.5 to 1 s, then 1 to 2 s, 2 to 4 s, and so on
+    const size_t creations = backend.Requests("users").size();
+    EXPECT_THAT(creations, AllOf(Ge(6u), Le(7u)));
+    EXPECT_EQ(std::ranges::count(StandIn::Calls("CrashReporter"), "ReportNonFatal(NewPlayerError)"), creations);
+    EXPECT_FALSE(Darivezu::Server()->GetHasAuthPlayer());
+
+    backend.ClearFaults();
+    ASSERT_TRUE(RunUntil([] { return Darivezu::Server()->GetHasAuthPlayer(); }, 61));
+    Settle();
+    EXPECT_EQ(backend.Requests("users").size(), creations + 1);
+    EXPECT_THAT(events, ElementsAre("new " + Darivezu::Server()->GetPlayerID()));
+    EXPECT_EQ(backend.Requests("games-settings").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingCreation, ValuesIn(FAILURES), [](const auto& test) { return test.param.name; });
 
 TEST_F(Identity, AFreshInstallCreatesItsPlayerAndThenSigns) {
     BootWithPlayer();
@@ -117,7 +154,7 @@ TEST_F(Identity, AFailedCreationIsReportedAndTriedAgain) {
     backend.Answer("users", 403, R"({"status":403,"message":"closed"})");
     backend.Answer("users", 500);
     Boot();
-    ASSERT_TRUE(RunUntil([] { return Darivezu::Server()->GetHasAuthPlayer(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return Darivezu::Server()->GetHasAuthPlayer(); }, 8));
     Settle();
     EXPECT_EQ(backend.Requests("users").size(), 3u);
     EXPECT_THAT(StandIn::Calls("CrashReporter"), Contains(HasSubstr("NewPlayerError code: 403, status: closed")));
@@ -145,7 +182,7 @@ TEST_F(Identity, GroupsAreDrawnOnceAndSentWithTheCreation) {
     backend.Answer("users", 500, "", true);
     InEarlierRun([&] {
         Boot();
-        Settle();
+        RunSeconds(4); // two tries
     });
     backend.ClearFaults();
     BootWithPlayer();

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/PlayerSchemas.h"
 #include "core/platform/AppDelegateLoudspeaker.h"
+#include "core/scene/CoroutineHelper.h"
 #include "core/utils/encoding/Encryption.h"
 #include "platform/sdk/ads/AdvertisingId.h"
 #include "platform/storage/Ascii.h"
@@ -29,9 +30,17 @@ void PlayerHandler::Initialise(Server& server, ClientABTestSystem& clientABTestS
 
 void PlayerHandler::Error() {
     // Without a player nothing else is asked for, so only the creation can have failed. Until it succeeds the game
-    // gets no settings, bank or products, so it goes out again at the queue's next tick, with the same groups.
-    if (PlayerId().empty())
-        m_playerServer.CreatePlayer(*m_server, m_clientABGroups);
+    // gets no settings, bank or products, so it goes out again, with the same groups.
+    if (PlayerId().empty() && !m_creationRetry.IsRunning())
+        m_creationRetry = CoroutineHelper::Instance()->Run(CreatePlayerLater());
+}
+
+// A back end that fails is asked less and less often, and devices that failed together do not all come back at once.
+Routine PlayerHandler::CreatePlayerLater() {
+    const float seconds = m_creationRetrySeconds * m_jitter.Range(0.5f, 1.0f);
+    m_creationRetrySeconds = std::min(m_creationRetrySeconds * 2, LAST_RETRY_SECONDS);
+    co_await Wait::RealSeconds(seconds);
+    m_playerServer.CreatePlayer(*m_server, m_clientABGroups);
 }
 
 const std::string& PlayerHandler::PlayerId() const {
@@ -39,6 +48,7 @@ const std::string& PlayerHandler::PlayerId() const {
 }
 
 void PlayerHandler::PlayerCreated(const std::shared_ptr<Player>& player) {
+    m_creationRetrySeconds = FIRST_RETRY_SECONDS;
     Darivezu::Analytics()->SetPlayerID(PlayerId());
     if (!player)
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/math/Random.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Time.h"
 #include "server/player/PlayerServer.h"
 #include "server/records/GDPRConsentRecord.h"
 
@@ -14,7 +17,10 @@ public:
     /// Takes the consent record of a fetched or updated player; null when the answer holds none.
     using ConsentReceiver = std::function<void(const std::shared_ptr<GDPRConsentRecord>&)>;
 
-    /// Asks the back end to create the player, or for the stored one. A failed creation is sent again.
+    ~PlayerHandler() override { m_creationRetry.Stop(); }
+
+    /// Asks the back end to create the player, or for the stored one. A failed creation is sent again after a
+    /// while, which doubles with each failure up to a minute.
     void Initialise(Server& server, ClientABTestSystem& clientABTestSystem);
     /// Names who is handed the consent records: the consent manager's `SetConsentRecord`.
     void SetGDPRManager(ConsentReceiver setConsentRecord) { m_setConsentRecord = std::move(setConsentRecord); }
@@ -24,6 +30,8 @@ public:
     void Error() override;
 
 private:
+    static constexpr float FIRST_RETRY_SECONDS = 1, LAST_RETRY_SECONDS = 60;
+
     const std::string& PlayerId() const;
     void SetPlayer(const std::shared_ptr<Player>& player);
     void GotAdvertisingIdentifier(const std::string& advertisingId, bool trackingEnabled);
@@ -31,6 +39,7 @@ private:
     void GotNotificationToken(const std::string& token);
     void UploadNotificationToken();
     void UpdatePlayerSegments(const JsonTable& extraData);
+    Routine CreatePlayerLater();
 
     PlayerServer m_playerServer{this};
     std::shared_ptr<Player> m_player;
@@ -39,7 +48,10 @@ private:
     std::optional<std::string> m_notificationToken;
     Handle<Server> m_server;
     std::vector<std::string> m_segmentIDs;
-    JsonTable m_clientABGroups; ///< Those drawn for the creation, sent again with each try.
+    JsonTable m_clientABGroups;                         ///< Those drawn for the creation, sent again with each try.
+    float m_creationRetrySeconds = FIRST_RETRY_SECONDS; ///< The longest wait before the next try of the creation.
+    RoutineHandle m_creationRetry;
+    Random m_jitter{static_cast<std::uint64_t>(Time::UnixMilliseconds())};
     ConsentReceiver m_setConsentRecord;
 };
 
