@@ -44,6 +44,9 @@ void PrintTo(const Failure& failure, std::ostream* stream) {
 const Failure FAILURES[] = {
     {"ServerError", 500, ""},
     {"Unauthorised", 401, R"({"status":401,"message":"who?"})"},
+    {"CodeZero", 200, OnlineServerTest::Wrap(R"({"status":{"code":0,"message":"m"},"resources":{}})")},
+    {"NoStatus", 200, OnlineServerTest::Wrap(R"({"resources":{}})")},
+    {"NoResources", 200, OnlineServerTest::Wrap(R"({"status":{"code":201}})")},
 };
 
 class FailingCreation : public Identity, public WithParamInterface<Failure> {};

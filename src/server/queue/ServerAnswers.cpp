@@ -130,9 +130,11 @@ Routine Server::ProcessEnvelope(HTTP::Response response, Item item) {
 
 // Ends the item, or returns the error to end it with. Throws JsonError for an answer that cannot be converted.
 std::optional<JsonTable> Server::ProcessInnerEnvelope(const JsonTable& envelope, QueueItem& item) {
+    // An answer that is neither success nor error would leave its callers waiting for good: the creation of the
+    // player, for one, would then not be tried again. So anything but a success is an error.
     item.status = QueueStatus::ERROR; // until proved otherwise, so that no answer blocks its key
     if (!envelope.Contains("status") || !envelope.Contains("resources"))
-        return {};
+        return JsonTable{{"code", NO_CODE_RETURNED}, {"status", "invalid response"}};
     const JsonTable& status = envelope.Get("status").AsTable();
     const JsonTable& resources = Wire::Table(envelope.Get("resources"));
     if (const Json& time = envelope.Get("time"); !time.IsNull())
@@ -140,8 +142,6 @@ std::optional<JsonTable> Server::ProcessInnerEnvelope(const JsonTable& envelope,
             Math::SaturatingSubtract(Wire::ToLong(time), NuCore::Utils::TimeUtils::GetEpochTimeMills());
 
     const int code = status.Get("code").IsNull() ? NO_CODE_RETURNED : Wire::ToInt(status.Get("code"));
-    if (code == NOTHING)
-        return {};
     if (!CheckStatusCodeSuccess(code))
         return JsonTable{{"code", code}, {"status", status.Get("message")}, {"resources", resources}};
 

@@ -6,7 +6,6 @@ namespace NuServer::StatusCodes {
 inline constexpr int NETWORK_LOSS = -101;    ///< The retries are used up.
 inline constexpr int REQUEST_TIMEOUT = -100; ///< The caller's time-out has passed.
 inline constexpr int NO_CODE_RETURNED = -1;
-inline constexpr int NOTHING = 0; ///< Ends the request without a callback.
 inline constexpr int REQUEST_SUCCESS = 200;
 inline constexpr int CREATE_SUCCESS = 201;
 inline constexpr int PROCESSING = 202; ///< Ask again in a while.
