@@ -82,6 +82,12 @@ TEST_F(ProgramTest, TouchesNothingForABadCommandLineOrAQuestion) {
         {R"({"caFile": "/nowhere"})", R"(: "caFile")"},
         {R"({"imageUrl": "https://cdn.example/media"})", R"(: "imageUrl")"},
         {R"({"imageUrl": "file:///srv/media/"})", R"(: "imageUrl")"},
+        {R"({"liveUrl": "https://127.0.0.1:743"})", R"(: "liveUrl")"},
+        {R"({"liveUrl": "ftp://127.0.0.1:743/"})", R"(: "liveUrl")"},
+        {R"({"uatUrl": "127.0.0.1:743/uat/"})", R"(: "uatUrl")"},
+        {R"({"uatUrl": "https://127.0.0.1:743/uat"})", R"(: "uatUrl")"},
+        {R"({"analyticsUrl": "127.0.0.1:743/analytics-batch"})", R"(: "analyticsUrl")"},
+        {R"({"analyticsUrl": "wss://127.0.0.1:743/analytics-batch"})", R"(: "analyticsUrl")"},
     };
     for (const auto& [text, words] : configurations) {
         Files::Write(file, text);

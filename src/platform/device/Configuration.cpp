@@ -23,13 +23,22 @@ const std::map<std::string, std::string Configuration::*> TEXT_KEYS = {
     {"attributionKey", &Configuration::attributionKey},
 };
 
-/// Pictures are asked for by this base followed by a path, so it must be a web address that ends in a folder.
-bool IsImageBase(std::string_view url) {
+/// The addresses, and whether each is a base to which paths are appended, and so must end in a folder. Any other
+/// would leave the game offline without a word.
+const std::map<std::string, bool> ADDRESS_KEYS = {
+    {"liveUrl", true}, {"uatUrl", true}, {"imageUrl", true}, {"analyticsUrl", false}};
+
+bool IsWebAddress(std::string_view url, bool isBase) {
     const auto scheme = url.find("://");
-    if (scheme == std::string_view::npos || url.size() <= scheme + 4 || !url.ends_with('/'))
+    if (scheme == std::string_view::npos || (isBase && !url.ends_with('/')))
         return false;
+    const std::string_view host = url.substr(scheme + 3);
     const std::string name = Ascii::ToLower(url.substr(0, scheme));
-    return name == "http" || name == "https";
+    return !host.empty() && !host.starts_with('/') && (name == "http" || name == "https");
+}
+
+const char* AddressFault(bool isBase) {
+    return isBase ? "must be an http or https address that ends with \"/\"" : "must be an http or https address";
 }
 
 /// Stores one member; returns what is wrong with it, or null.
@@ -44,8 +53,9 @@ const char* Apply(Configuration& configuration, const std::string& key, const Js
         return "is not a known key";
     if (!value.IsString())
         return "must be a text";
-    if (key == "imageUrl" && !value.AsString().empty() && !IsImageBase(value.AsString()))
-        return "must be an http or https address that ends with \"/\"";
+    if (const auto address = ADDRESS_KEYS.find(key);
+        address != ADDRESS_KEYS.end() && !value.AsString().empty() && !IsWebAddress(value.AsString(), address->second))
+        return AddressFault(address->second);
     if (key == "region")
         configuration.region = value.AsString();
     else
