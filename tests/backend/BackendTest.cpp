@@ -74,6 +74,30 @@ TEST_F(Backend, RefusesMalformedBodiesWhole) {
                 testing::ElementsAre(Json::Parse(R"({"a": 2})"), Json::Parse(R"({"b": "}{"})")));
 }
 
+TEST_F(Backend, RefusesDeepNestingOnEveryPathThatReadsABody) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const Player ann = CreatePlayer();
+    const auto events = [&](const std::string& event) {
+        const std::string data = R"({"args": {"events": [)" + event + "]}}";
+        return Json(JsonTable{{"auth_player_id", ann.id},
+                              {"request_data", data},
+                              {"request_data_hash", NuCore::Utils::Crypto::GetHMAC(ann.key, data)}})
+            .Dump();
+    };
+
+    EXPECT_EQ(Send("POST", "analytics-batch", nested(200'000)).status, 400);
+    EXPECT_EQ(Send("POST", "users", nested(200'000)).status, 400);
+    EXPECT_EQ(Send("POST", "analytics_events", events(nested(200'000))).status, 400);
+    EXPECT_EQ(Send("POST", "analytics-batch", R"({"a": )" + nested(64) + "}").status, 400);
+    EXPECT_EQ(Call(ann, "GET", "games-settings", {{"a", Json::Parse(nested(64))}}).status, 400);
+
+    const std::string brackets = R"("\")" + std::string(70, '[') + R"(")";
+    EXPECT_EQ(Send("POST", "analytics-batch", R"({"a": )" + nested(63) + R"(, "b": )" + brackets + "}").status, 200);
+    EXPECT_EQ(Send("POST", "analytics_events", events(R"({"a": )" + nested(60) + "}")).status, 200);
+    EXPECT_EQ(backend.AnalyticsEvents().size(), 1u);
+    EXPECT_EQ(backend.AnalyticsRecords().size(), 1u);
+}
+
 TEST_F(Backend, KeepsItsAddressCertificateAndPlayersAcrossARestart) {
     const Player ann = CreatePlayer();
     const std::string url = backend.Url();

@@ -8,6 +8,28 @@
 namespace Backend {
 namespace {
 
+/// Deeper than any record that the service takes. Copying and writing a document recurse into it, so a text nested
+/// much deeper would overflow the stack.
+constexpr int MAX_NESTING = 64;
+
+/// Refuses a JSON text that opens more arrays and objects at once than `MAX_NESTING`, before anything parses it.
+void RefuseDeepNesting(std::string_view text) {
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            inText = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inText = true;
+        } else if ((c == '[' || c == '{') && ++depth > MAX_NESTING) {
+            throw Refusal(400, "Nested too deeply");
+        } else if (c == ']' || c == '}') {
+            depth = std::max(depth - 1, 0);
+        }
+    }
+}
+
 const Route& FindRoute(const Request& request, std::string& object) {
     const size_t lastSegment = request.path.rfind('/') + 1;
     const std::string pattern = request.path.substr(0, lastSegment) + "*";
@@ -39,11 +61,14 @@ std::string VerifiedPlayer(const Site& site, const Document& payload) {
 Document RunRoute(Site& site, const Request& request) {
     Call call{site, {}, request.body, {}, {}, {}};
     const Route& route = FindRoute(request, call.object);
+    RefuseDeepNesting(request.body);
     if (route.access != Access::RAW) {
         call.payload = request.method == "GET" ? Document(request.query) : Document::parse(request.body);
         if (route.access == Access::SIGNED)
             call.playerId = VerifiedPlayer(site, call.payload);
-        call.args = Document::parse(call.payload.at("request_data").get<std::string>()).at("args");
+        const std::string& data = call.payload.at("request_data").get_ref<const std::string&>();
+        RefuseDeepNesting(data);
+        call.args = Document::parse(data).at("args");
     }
     return route.handler(call);
 }
