@@ -38,6 +38,7 @@ Service::Service(Site& site) : m_site(site) {
     m_server = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
     if (!m_server->is_valid())
         throw std::runtime_error("cannot use " + certificate.string());
+    m_doorman = std::make_unique<Doorman>(*m_server);
 
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
@@ -94,6 +95,7 @@ void Service::WriteGameConfiguration() const {
 }
 
 void Service::Handle(const httplib::Request& request, httplib::Response& response) {
+    m_doorman->Admit(request);
     const std::string path = PathBelowBase(request.path);
     std::unique_lock lock(m_siteLock);
     const auto fault = Fault::Take(m_site.Directory() / "faults", path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Doorman.h"
 #include "Fault.h"
 #include "Site.h"
 
@@ -31,6 +32,7 @@ private:
 
     Site& m_site;
     std::unique_ptr<httplib::SSLServer> m_server;
+    std::unique_ptr<Doorman> m_doorman;
     std::string m_url;
     std::mutex m_siteLock;
     std::atomic<bool> m_stopping = false;
