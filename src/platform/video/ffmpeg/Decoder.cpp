@@ -71,6 +71,7 @@ public:
         m_codec.reset(avcodec_alloc_context3(codec));
         Check(avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar), "set up the decoder");
         m_codec->max_pixels = MAX_SOURCE_PIXELS;
+        m_codec->thread_count = 1;
         Check(avcodec_open2(m_codec.get(), codec, nullptr), "open the decoder");
     }
 
