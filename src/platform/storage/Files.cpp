@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include "platform/device/Log.h"
+#include "platform/storage/WriteAll.h"
 
 #include <fmt/format.h>
 
@@ -17,19 +18,8 @@ namespace {
 
 const std::string DRAFT_MARK = ".draft-";
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR)
-            return false;
-        if (written > 0)
-            bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
 bool WriteSyncAndClose(int descriptor, std::string_view bytes) {
-    const bool synced = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+    const bool synced = Files::WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     return close(descriptor) == 0 && synced;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/WriteAll.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <sys/socket.h>
@@ -32,16 +34,7 @@ inline bool Read(int socket, void* bytes, std::size_t size) {
 
 /// Writes all of `size` bytes; false once the other end is gone, which raises no signal.
 inline bool Write(int socket, const void* bytes, std::size_t size) {
-    for (const auto* at = static_cast<const char*>(bytes); size > 0;) {
-        const ssize_t written = send(socket, at, size, MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        at += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return Files::WriteAll(socket, {static_cast<const char*>(bytes), size});
 }
 
 } // namespace DecoderProtocol
