@@ -29,12 +29,6 @@ pid_t Spawn(const std::filesystem::path& file, int socket) {
     return error == 0 ? process : -1;
 }
 
-bool Plausible(const VideoDecoder::Facts& facts) {
-    const auto side = [](int pixels) { return pixels > 0 && pixels <= VideoDecoder::MAX_SIDE; };
-    return side(facts.width) && side(facts.height) && facts.frameRate >= 1 && facts.frameRate <= 240 &&
-           facts.frameCount >= 0;
-}
-
 } // namespace
 
 std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::filesystem::path& file) {
@@ -52,7 +46,7 @@ std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::filesystem::pat
 
 bool DecoderProcess::Open() {
     char mark = NO;
-    return Read(m_socket, &mark, 1) && mark == YES && Read(m_socket, &m_facts, sizeof m_facts) && Plausible(m_facts);
+    return Read(m_socket, &mark, 1) && mark == YES && Read(m_socket, &m_facts, sizeof m_facts) && m_facts.ArePlausible();
 }
 
 void DecoderProcess::Interrupt() {

@@ -14,6 +14,13 @@ public:
         int height = 0;
         double frameRate = 0;
         std::int64_t frameCount = 0;
+
+        /// Whether a decoder may announce these: a picture of 1 to `MAX_SIDE` pixels a side and 1 to 240 frames a
+        /// second.
+        bool ArePlausible() const {
+            const auto side = [](int pixels) { return pixels > 0 && pixels <= MAX_SIDE; };
+            return side(width) && side(height) && frameRate >= 1 && frameRate <= 240 && frameCount >= 0;
+        }
     };
 
     static constexpr int SAMPLE_RATE = 44100;

@@ -111,10 +111,10 @@ public:
         m_facts.width = static_cast<int>(codec.width / shrink);
         m_facts.height = static_cast<int>(codec.height / shrink);
         m_facts.frameRate = m_pictures.FrameRate();
-        if (m_facts.width <= 0 || m_facts.height <= 0 || !(m_facts.frameRate >= 1 && m_facts.frameRate <= 240))
-            throw std::runtime_error("the video has no usable size or rate");
         m_facts.frameCount = m_pictures.StatedFrames() > 0 ? m_pictures.StatedFrames()
                                                            : std::llround(m_pictures.Seconds() * m_facts.frameRate);
+        if (!m_facts.ArePlausible())
+            throw std::runtime_error("the video has no usable size or rate");
     }
 
     Facts Describe() const override { return m_facts; }
