@@ -14,8 +14,8 @@ namespace {
 
 /// Starts the video program on the file, with `socket` as its standard input and output and no other file of ours; -1
 /// when it cannot start.
-pid_t Spawn(const std::filesystem::path& file, int socket) {
-    const std::string program = Resources::ProgramDirectory() / "crestrider-video";
+pid_t Spawn(const std::string& name, const std::filesystem::path& file, int socket) {
+    const std::string program = Resources::ProgramDirectory() / name;
     std::string path = file;
     char* arguments[] = {const_cast<char*>(program.c_str()), path.data(), nullptr};
     posix_spawn_file_actions_t actions;
@@ -31,11 +31,11 @@ pid_t Spawn(const std::filesystem::path& file, int socket) {
 
 } // namespace
 
-std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::filesystem::path& file) {
+std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::filesystem::path& file, const std::string& program) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         return nullptr;
-    const pid_t process = Spawn(file, ends[1]);
+    const pid_t process = Spawn(program, file, ends[1]);
     close(ends[1]);
     if (process < 0) {
         close(ends[0]);
@@ -46,7 +46,8 @@ std::unique_ptr<DecoderProcess> DecoderProcess::Start(const std::filesystem::pat
 
 bool DecoderProcess::Open() {
     char mark = NO;
-    return Read(m_socket, &mark, 1) && mark == YES && Read(m_socket, &m_facts, sizeof m_facts) && m_facts.ArePlausible();
+    return Kept(Read(m_socket, &mark, 1) && mark == YES && Read(m_socket, &m_facts, sizeof m_facts) &&
+                m_facts.ArePlausible());
 }
 
 void DecoderProcess::Interrupt() {
@@ -62,22 +63,34 @@ DecoderProcess::~DecoderProcess() {
 
 std::vector<std::int16_t> DecoderProcess::ReadSound() {
     std::uint64_t count = 0;
-    if (!Ask(SOUND) || !Read(m_socket, &count, sizeof count) || count > MAX_SAMPLES)
+    if (!Kept(Ask(SOUND) && Read(m_socket, &count, sizeof count) && count <= MAX_SAMPLES))
         return {};
     std::vector<std::int16_t> samples(count);
-    if (!Read(m_socket, samples.data(), count * sizeof(std::int16_t)))
+    if (!Kept(Read(m_socket, samples.data(), count * sizeof(std::int16_t))))
         return {};
     return samples;
 }
 
 bool DecoderProcess::ReadFrame(std::vector<std::uint8_t>& pixels) {
     char mark = NO;
-    if (!Ask(FRAME) || !Read(m_socket, &mark, 1) || mark != YES)
+    if (!Kept(Ask(FRAME) && Read(m_socket, &mark, 1) && (mark == YES || mark == NO)) || mark == NO)
         return false;
-    pixels.resize(static_cast<std::size_t>(m_facts.width) * m_facts.height * 4);
-    return Read(m_socket, pixels.data(), pixels.size());
+    std::uint64_t size = 0;
+    pixels.resize(FrameBytes());
+    return Kept(Read(m_socket, &size, sizeof size) && size == pixels.size() &&
+                Read(m_socket, pixels.data(), pixels.size()));
 }
 
 bool DecoderProcess::Ask(char request) {
     return Write(m_socket, &request, 1);
+}
+
+bool DecoderProcess::Kept(bool kept) {
+    if (!kept)
+        Interrupt();
+    return kept;
+}
+
+std::size_t DecoderProcess::FrameBytes() const {
+    return static_cast<std::size_t>(m_facts.width) * m_facts.height * 4;
 }

@@ -8,12 +8,15 @@
 
 /// What the game and its video program say over the socket that is the program's standard input and output. The
 /// program starts with `YES` and the file's `VideoDecoder::Facts`, or with `NO` when it is no video, and then answers
-/// each request in turn. Both ends are built together, so values go as they lie in memory.
+/// each request in turn. Both ends are built together, so values go as they lie in memory. Counts go before what they
+/// count, so that the game can tell an answer that breaks the protocol before it reads a byte of it.
 namespace DecoderProtocol {
 
-/// Answered by the count of samples, as a `std::uint64_t`, and the samples.
+/// Answered by the count of samples, as a `std::uint64_t`, and the samples. There are at most
+/// `VideoDecoder::MAX_SAMPLES`.
 constexpr char SOUND = 's';
-/// Answered by `YES` and the frame's pixels, or by `NO` after the last frame.
+/// Answered by `YES`, the count of the frame's bytes, as a `std::uint64_t`, and its pixels, as many as the facts say;
+/// or by `NO` after the last frame.
 constexpr char FRAME = 'f';
 constexpr char YES = 1;
 constexpr char NO = 0;

@@ -27,7 +27,8 @@ bool SendSound(VideoDecoder& decoder) {
 bool SendFrame(VideoDecoder& decoder, std::vector<std::uint8_t>& pixels) {
     if (!decoder.ReadFrame(pixels))
         return Answer(NO);
-    return Answer(YES) && Write(ANSWERS, pixels.data(), pixels.size());
+    const std::uint64_t size = pixels.size();
+    return Answer(YES) && Write(ANSWERS, &size, sizeof size) && Write(ANSWERS, pixels.data(), size);
 }
 
 } // namespace
