@@ -4,42 +4,56 @@
 #include "platform/render/Texture.h"
 #include "platform/render/effects/SpriteRenderer.h"
 #include "platform/storage/Resources.h"
+#include "platform/video/DecoderProcess.h"
+#include "support/ChildPrograms.h"
 #include "support/EngineTest.h"
 #include "support/WaitFor.h"
 
 #include <csignal>
-#include <fstream>
+#include <future>
 
 namespace {
 
-/// The programs that this process has started and not yet reaped.
-std::vector<pid_t> Children() {
-    std::vector<pid_t> children;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream list(task.path() / "children");
-        for (pid_t child = 0; list >> child;)
-            children.push_back(child);
-    }
-    return children;
+std::vector<pid_t> VideoPrograms() {
+    return ChildrenRunning(DecoderProcess::PROGRAM);
 }
 
-/// The child that runs the video program, once it runs it rather than a copy of this one.
-std::optional<pid_t> VideoProgram() {
-    for (const pid_t child : Children())
-        if (std::error_code error;
-            std::filesystem::read_symlink(fmt::format("/proc/{}/exe", child), error).filename() == "crestrider-video")
-            return child;
-    return std::nullopt;
-}
-
+/// Each test ends every video, so that none of its programs is left for the next.
 class VideoPlayerTest : public EngineTest {
 protected:
-    /// Frames go on while the decoder works, however long that takes.
+    /// How long any wait on the video program may take before it fails the test.
+    static constexpr std::chrono::seconds LIMIT{20};
+
+    void TearDown() override {
+        EXPECT_TRUE(Bounded(VideoPlayer::WaitForAll));
+        EXPECT_TRUE(WaitFor([] { return VideoPrograms().empty(); }, LIMIT));
+    }
+
+    /// Frames go on while the decoder works.
     static bool Eventually(const std::function<bool()>& condition) {
-        return WaitFor([&] {
-            RunFrames(1, 0.1f);
-            return condition();
+        return WaitFor(
+            [&] {
+                RunFrames(1, 0.1f);
+                return condition();
+            },
+            LIMIT);
+    }
+
+    /// Runs a wait on the video programs, and says whether it returned in time. If it did not, the programs are
+    /// killed, so that it returns and the test goes on to fail.
+    static bool Bounded(const std::function<void()>& wait) {
+        std::promise<void> returned;
+        std::future<void> done = returned.get_future();
+        std::thread waiting([&] {
+            wait();
+            returned.set_value();
         });
+        const bool inTime = done.wait_for(LIMIT) == std::future_status::ready;
+        if (!inTime)
+            for (const pid_t program : VideoPrograms())
+                kill(program, SIGKILL);
+        waiting.join();
+        return inTime;
     }
 
     bool Prepare(const std::string& resource, bool withSound = true) {
@@ -107,27 +121,27 @@ TEST_F(VideoPlayerTest, AVideoProgramThatDiesEndsItsVideoAndNoneOutlivesItsPlaye
     ASSERT_TRUE(Prepare("Media/PipsPondTrailer"));
     player->Play();
     ASSERT_TRUE(Eventually([this] { return player->Frame() > 2; }));
-    ASSERT_EQ(Children().size(), 1u);
-    const std::optional<pid_t> program = VideoProgram();
-    ASSERT_TRUE(program);
-    kill(*program, SIGKILL);
+    const std::vector<pid_t> programs = VideoPrograms();
+    ASSERT_EQ(programs.size(), 1u);
+    kill(programs[0], SIGKILL);
     ASSERT_TRUE(Eventually([this] { return !player->IsPlaying(); }));
     EXPECT_LT(player->Frame(), player->FrameCount() - 1);
     EXPECT_TRUE(player->Picture());
 
     ASSERT_TRUE(Prepare("Media/MoonMolesTrailer"));
     player->Stop();
-    EXPECT_TRUE(Eventually([] { return Children().empty(); }));
+    EXPECT_TRUE(Eventually([] { return VideoPrograms().empty(); }));
 }
 
 TEST_F(VideoPlayerTest, AStuckVideoProgramHoldsUpNeitherTheGameNorItsQuit) {
     player->Prepare(*Resources::Locate("Media/PipsPondTrailer"), true);
-    ASSERT_TRUE(WaitFor([] { return VideoProgram().has_value(); }));
-    kill(*VideoProgram(), SIGSTOP);
+    std::vector<pid_t> programs;
+    ASSERT_TRUE(WaitFor([&] { return !(programs = VideoPrograms()).empty(); }, LIMIT));
+    kill(programs[0], SIGSTOP);
     RunFrames(10);
     EXPECT_FALSE(player->IsPrepared());
-    VideoPlayer::WaitForAll();
-    EXPECT_TRUE(Eventually([] { return Children().empty(); }));
+    EXPECT_TRUE(Bounded(VideoPlayer::WaitForAll));
+    EXPECT_TRUE(WaitFor([] { return VideoPrograms().empty(); }, LIMIT));
 }
 
 } // namespace
