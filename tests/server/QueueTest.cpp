@@ -72,6 +72,17 @@ TEST_F(Queue, AnAddressThatCanNeverBeAskedIsAnErrorAtOnce) {
     EXPECT_THAT(error.Get("status").AsString(), Not(IsEmpty()));
 }
 
+TEST_F(Queue, AnAnswerLongerThanTheBackEndsMayBeIsAnErrorAndNotAskedAgain) {
+    BootWithPlayer();
+    const std::string padding(size_t{5} << 20, 'x');
+    backend.Answer(PROBE, 200, Success(R"({"padding":")" + padding + R"("})"), true);
+    Ask({.endpoint = PROBE});
+    RunSeconds(5);
+    EXPECT_EQ(backend.Requests(PROBE).size(), 1u);
+    EXPECT_THAT(told, ElementsAre("error 0"));
+    EXPECT_THAT(Json(error).Dump(), HasSubstr("bytes"));
+}
+
 TEST_F(Queue, ACachedAnswerIsFreshForLessThanItsLifetime) {
     BootWithPlayer();
     backend.Answer(PROBE, 200, Success());

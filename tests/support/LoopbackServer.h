@@ -22,7 +22,8 @@ public:
     struct Answer {
         int status = 200;
         std::string body;
-        std::map<std::string, std::string> headers;
+        /// Sent as they are, beside those the server adds; a name may come twice.
+        std::multimap<std::string, std::string> headers;
         /// Sends half of the body, then hangs until the server goes.
         bool stalls = false;
         /// Sends the body a byte at a time, each soon after the last, over and over until the server goes: never

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,15 @@ struct HttpRequest {
     std::string body = {};
     /// The longest that the whole exchange may take, in seconds; two minutes when not above 0.
     float timeoutSeconds = 0;
+    /// The largest body taken. One announced as larger is refused before it is read, and one that grows larger as it
+    /// comes is refused there: either way the transfer fails with `isAnswerRefused`.
+    uint64_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+    /// When set, the body goes straight to this file as it comes, rather than into `HttpTransfer::body`. The file
+    /// appears, whole, only once a body of a status below 400 has been received in full; until then any old one stays.
+    std::filesystem::path bodyFile = {};
+
+    /// Enough for the back end's answers and for pictures.
+    static constexpr uint64_t DEFAULT_MAX_BODY_BYTES = uint64_t{4} << 20;
 };
 
 /// The state of one exchange. It changes only between frames, or by `HttpClient::Abort`.
@@ -31,6 +41,9 @@ struct HttpTransfer {
     /// also where a redirect leads, and a redirect from HTTPS down to HTTP. Unlike a lost network, sending it again
     /// fails the same way.
     bool isAddressRefused = false;
+    /// The answer broke a rule of the exchange: a body larger than the request allows, or a length given twice over
+    /// and not the same. The rest of it was not read, and asking again would only bring the same answer.
+    bool isAnswerRefused = false;
     /// The share of the answer received, 0 to 1; 1 once done.
     float progress = 0;
     uint64_t downloadedBytes = 0;

@@ -8,6 +8,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -17,7 +19,6 @@ constexpr long STALL_SECONDS = 30;
 /// The stall limit alone would let a server that sends a byte a second hold an exchange for ever.
 constexpr float WHOLE_EXCHANGE_SECONDS = 120;
 constexpr long MAX_REDIRECTS = 8;
-constexpr size_t MAX_BODY_BYTES = size_t{256} << 20;
 
 /// Whether an answer that came over HTTPS redirects to plain HTTP. libcurl's own rule knows only the first address.
 bool LeadsDownward(CURL* easy, std::string_view location) {
@@ -27,6 +28,23 @@ bool LeadsDownward(CURL* easy, std::string_view location) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return status / 100 == 3 && scheme && Ascii::ToLower(scheme) == "https" &&
            Ascii::ToLower(location).starts_with("http:");
+}
+
+/// The length that a Content-Length header gives, also as a list of one number repeated, as a proxy may send it;
+/// nothing when the value is anything else.
+std::optional<uint64_t> ReadLength(std::string_view value) {
+    std::optional<uint64_t> length;
+    for (size_t start = 0; start <= value.size();) {
+        const size_t comma = std::min(value.find(',', start), value.size());
+        const std::string_view part = Ascii::Trim(value.substr(start, comma - start));
+        uint64_t number = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || (length && *length != number))
+            return std::nullopt;
+        length = number;
+        start = comma + 1;
+    }
+    return length;
 }
 
 } // namespace
@@ -47,6 +65,8 @@ void HttpExchange::Start(void* multi) {
     if (Url::Host(m_request.url).empty())
         return Fail("Not an absolute address", true);
     m_multi = multi;
+    if (!m_request.bodyFile.empty())
+        m_bodyDraft.emplace(m_request.bodyFile);
     m_easy = curl_easy_init();
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, OnBody);
@@ -95,12 +115,20 @@ void HttpExchange::SetMessage() {
 }
 
 void HttpExchange::Finish(int result) {
+    if (!m_refusal.empty()) {
+        Fail(std::move(m_refusal));
+        m_transfer->isAnswerRefused = true;
+        return;
+    }
     if (result != CURLE_OK)
         return Fail(curl_easy_strerror(static_cast<CURLcode>(result)),
                     result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT || m_leadsDownward);
 
     long status = 0;
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (m_bodyDraft && status < 400 && !m_bodyDraft->Commit())
+        return Fail("Cannot keep the answer in " + m_request.bodyFile.string());
+    m_bodyDraft.reset();
     m_transfer->status = static_cast<int>(status);
     m_transfer->body = std::move(m_received);
     if (status >= 400)
@@ -112,12 +140,18 @@ void HttpExchange::Finish(int result) {
 void HttpExchange::Fail(std::string error, bool isAddressRefused) {
     if (m_easy)
         curl_multi_remove_handle(m_multi, m_easy);
+    m_bodyDraft.reset();
     m_transfer->status = 0;
     m_transfer->body.clear();
     m_transfer->error = std::move(error);
     m_transfer->isAddressRefused = isAddressRefused;
     m_transfer->progress = 1;
     m_transfer->isDone = true;
+}
+
+size_t HttpExchange::Refuse(std::string why) {
+    m_refusal = std::move(why);
+    return CURL_WRITEFUNC_ERROR;
 }
 
 void HttpExchange::RunCompletion() const {
@@ -127,15 +161,20 @@ void HttpExchange::RunCompletion() const {
 
 size_t HttpExchange::OnBody(char* bytes, size_t, size_t size, void* exchange) {
     auto& self = *static_cast<HttpExchange*>(exchange);
-    if (self.m_received.size() + size > MAX_BODY_BYTES)
+    if (self.m_receivedBytes + size > self.m_request.maxBodyBytes)
+        return self.Refuse(
+            fmt::format("The answer is longer than the {} bytes that it may have", self.m_request.maxBodyBytes));
+    if (!self.m_bodyDraft)
+        self.m_received.append(bytes, size);
+    else if (!self.m_bodyDraft->Append({bytes, size}))
         return CURL_WRITEFUNC_ERROR;
-    self.m_received.append(bytes, size);
-    self.m_transfer->downloadedBytes = self.m_received.size();
+    self.m_receivedBytes += size;
+    self.m_transfer->downloadedBytes = self.m_receivedBytes;
 
     curl_off_t total = 0;
     curl_easy_getinfo(self.m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total > 0)
-        self.m_transfer->progress = static_cast<float>(self.m_received.size()) / static_cast<float>(total);
+        self.m_transfer->progress = static_cast<float>(self.m_receivedBytes) / static_cast<float>(total);
     return size;
 }
 
@@ -151,7 +190,26 @@ size_t HttpExchange::OnHeader(char* bytes, size_t, size_t size, void* exchange) 
             self.m_leadsDownward = true;
             return CURL_WRITEFUNC_ERROR;
         }
+        if (name == "content-length" && self.IsLengthRefused(value))
+            return CURL_WRITEFUNC_ERROR;
         self.m_transfer->headers[name] = value;
     }
     return size;
+}
+
+// A length that is no number, or that disagrees with an earlier one, leaves no way to tell where the answer ends,
+// and one beyond the limit is not worth reading.
+bool HttpExchange::IsLengthRefused(std::string_view value) {
+    const std::optional<uint64_t> length = ReadLength(value);
+    const auto earlier = m_transfer->headers.find("content-length");
+    if (!length || (earlier != m_transfer->headers.end() && ReadLength(earlier->second) != length)) {
+        Refuse("The answer gives its length in ways that disagree");
+        return true;
+    }
+    if (*length > m_request.maxBodyBytes && m_request.method != "HEAD") {
+        Refuse(fmt::format("The answer's {} bytes are more than the {} that it may have", *length,
+                           m_request.maxBodyBytes));
+        return true;
+    }
+    return false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/net/HttpClient.h"
+#include "platform/storage/Files.h"
+
+#include <optional>
 
 struct curl_slist;
 
@@ -29,6 +32,9 @@ public:
 private:
     void SetLimits();
     void SetMessage();
+    /// Ends the exchange from inside libcurl's callbacks, which then stops it.
+    size_t Refuse(std::string why);
+    bool IsLengthRefused(std::string_view value);
     static size_t OnBody(char* bytes, size_t, size_t size, void* exchange);
     static size_t OnHeader(char* bytes, size_t, size_t size, void* exchange);
 
@@ -36,7 +42,10 @@ private:
     HttpClient::Completion m_onDone;
     std::shared_ptr<HttpTransfer> m_transfer = std::make_shared<HttpTransfer>();
     std::string m_received;
-    bool m_leadsDownward = false; ///< An answer over HTTPS sent us to plain HTTP, which is never followed.
+    uint64_t m_receivedBytes = 0;
+    std::optional<Files::Draft> m_bodyDraft; ///< Where a body bound for a file goes as it comes.
+    std::string m_refusal;                   ///< Why the answer was refused half read, if it was.
+    bool m_leadsDownward = false;            ///< An answer over HTTPS sent us to plain HTTP, which is never followed.
     void* m_multi = nullptr;
     void* m_easy = nullptr;
     curl_slist* m_headers = nullptr;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -55,16 +56,44 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     return bytes;
 }
 
-bool Files::Write(const fs::path& file, std::string_view bytes) {
-    std::string draft = file.string() + DRAFT_MARK + "XXXXXX";
-    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
-    if (descriptor >= 0 && WriteSyncAndClose(descriptor, bytes) && Rename(draft, file))
-        return true;
+Files::Draft::Draft(fs::path file) : m_file(std::move(file)), m_draft(m_file.string() + DRAFT_MARK + "XXXXXX") {
+    m_descriptor = mkostemp(m_draft.data(), O_CLOEXEC);
+    if (m_descriptor < 0)
+        m_error = errno;
+}
 
-    Log::Error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
-    if (descriptor >= 0)
-        Remove(draft);
+Files::Draft::~Draft() {
+    if (m_descriptor >= 0) {
+        close(m_descriptor);
+        Remove(m_draft);
+    }
+}
+
+bool Files::Draft::Append(std::string_view bytes) {
+    if (m_error == 0 && !WriteAll(m_descriptor, bytes))
+        m_error = errno;
+    return m_error == 0;
+}
+
+bool Files::Draft::Commit() {
+    const int descriptor = std::exchange(m_descriptor, -1);
+    if (m_error != 0 && descriptor >= 0)
+        close(descriptor);
+    else if (m_error == 0 && !WriteSyncAndClose(descriptor, {}))
+        m_error = errno;
+    if (m_error == 0 && !Rename(m_draft, m_file))
+        m_error = errno;
+    if (m_error == 0)
+        return true;
+    Log::Error("Cannot write {}: {}", m_file.string(), std::generic_category().message(m_error));
+    Remove(m_draft);
     return false;
+}
+
+bool Files::Write(const fs::path& file, std::string_view bytes) {
+    Draft draft(file);
+    draft.Append(bytes);
+    return draft.Commit();
 }
 
 void Files::RemoveDrafts(const fs::path& directory) {

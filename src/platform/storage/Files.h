@@ -20,6 +20,27 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// never a mix. A failure is logged and returns false.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// A file written piece by piece under a name of its own, which becomes the file's only at `Commit`: until then any old
+/// file stays whole. A draft dropped uncommitted is deleted, and one that a killed process left, by `RemoveDrafts`.
+class Draft {
+public:
+    explicit Draft(std::filesystem::path file);
+    ~Draft();
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    /// False once a write has failed; later ones are not tried.
+    bool Append(std::string_view bytes);
+    /// Syncs the bytes and gives them the file's name. A failure is logged and returns false.
+    bool Commit();
+
+private:
+    std::filesystem::path m_file;
+    std::string m_draft;
+    int m_descriptor = -1;
+    int m_error = 0;
+};
+
 /// Deletes what writes into the directory left behind when their process was killed. None may be under way.
 void RemoveDrafts(const std::filesystem::path& directory);
 

@@ -22,6 +22,8 @@ public:
     std::string Message() const { return m_transfer->error.empty() ? "OK" : m_transfer->error; }
     /// Whether the transport refused the address itself, so that no later send can succeed either.
     bool IsAddressRefused() const { return m_transfer->isAddressRefused; }
+    /// Whether the transport refused the answer, as too long or of no clear length, which asking again would not mend.
+    bool IsAnswerRefused() const { return m_transfer->isAnswerRefused; }
 
 private:
     std::shared_ptr<const HttpTransfer> m_transfer;

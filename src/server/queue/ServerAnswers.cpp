@@ -36,7 +36,7 @@ void Server::ProcessResponseRecieved(const HTTP::Request& request, const Item& i
     const auto& response = request.response;
     const bool connectionLost = response && response->Status() == 0 && response->Text().empty();
 
-    if (response && response->IsAddressRefused())
+    if (response && (response->IsAddressRefused() || response->IsAnswerRefused()))
         QueueItemError(*item, {{"code", response->Status()}, {"status", response->Message()}});
     else if (connectionLost || (isTarvoRequest && m_queuePaused))
         RetryQueueItem(*item, true);

@@ -4,7 +4,9 @@
 #include "platform/device/Log.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/Url.h"
+#include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
+#include "support/ScratchFolder.h"
 #include "support/WaitFor.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +18,15 @@ LoopbackServer::Answer Serve(const LoopbackServer::Request& request) {
         return {.status = 302, .headers = {{"Location", request.query.at("to")}}};
     if (request.path == "/missing")
         return {.status = 404, .body = "not here"};
+    if (request.path == "/lengths") {
+        LoopbackServer::Answer answer{.body = "12345"};
+        for (const char* name : {"first", "second"})
+            if (request.query.contains(name))
+                answer.headers.emplace("Content-Length", request.query.at(name));
+        return answer;
+    }
+    if (request.path == "/long")
+        return {.body = std::string(size_t{64} << 10, 'x'), .trickles = request.query.contains("unsized")};
     return {.body = request.method + " " + request.body,
             .stalls = request.path == "/stall",
             .trickles = request.path == "/trickle"};
@@ -132,6 +143,68 @@ TEST_F(HttpClientTest, SendsNothingWithoutANetworkAndSurvivesAThrowingCompletion
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(Log::ExceptionCount(), 2);
     EXPECT_TRUE(m_plain.Requests().empty());
+}
+
+TEST_F(HttpClientTest, RefusesAnAnswerWhoseLengthsDisagree) {
+    const struct {
+        std::string query;
+        bool isTaken;
+    } cases[] = {{"first=5&second=5", true},
+                 {"first=5&second=4", false},
+                 {"first=4&second=5", false},
+                 {"first=5,%204", false},
+                 {"first=5,5", true}};
+    for (const auto& [query, isTaken] : cases) {
+        SCOPED_TRACE(query);
+        const HttpTransfer transfer = Fetch({m_plain.Url("/lengths?" + query)});
+        EXPECT_EQ(transfer.status, isTaken ? 200 : 0);
+        EXPECT_EQ(transfer.body, isTaken ? "12345" : "");
+        EXPECT_EQ(transfer.error.empty(), isTaken);
+        EXPECT_EQ(transfer.isAnswerRefused, !isTaken);
+    }
+}
+
+TEST_F(HttpClientTest, RefusesABodyLongerThanTheRequestAllows) {
+    const HttpTransfer announced = Fetch({.url = m_plain.Url("/long"), .maxBodyBytes = 1024});
+    EXPECT_TRUE(announced.isAnswerRefused);
+    EXPECT_EQ(announced.downloadedBytes, 0u);
+    const HttpTransfer unsized = Fetch({.url = m_plain.Url("/long?unsized"), .maxBodyBytes = 16});
+    EXPECT_TRUE(unsized.isAnswerRefused);
+    EXPECT_EQ(unsized.downloadedBytes, 16u);
+    for (const HttpTransfer& refused : {announced, unsized}) {
+        EXPECT_EQ(refused.status, 0);
+        EXPECT_EQ(refused.body, "");
+        EXPECT_NE(refused.error, "");
+    }
+    EXPECT_EQ(Fetch({.url = m_plain.Url("/long"), .maxBodyBytes = 64 << 10}).body.size(), size_t{64} << 10);
+    EXPECT_FALSE(Fetch({.url = m_plain.Url("/long"), .method = "HEAD", .maxBodyBytes = 1024}).isAnswerRefused);
+}
+
+TEST_F(HttpClientTest, ABodyForAFileReplacesItOnlyOnceWhole) {
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder / "video";
+    ASSERT_TRUE(Files::Write(file, "old"));
+    const auto inFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+
+    const auto stalled = HttpClient::Send({.url = m_plain.Url("/stall"), .bodyFile = file});
+    ASSERT_TRUE(PollUntil([&] { return stalled->downloadedBytes == 2; }));
+    EXPECT_EQ(inFiles().size(), 2u);
+    HttpClient::Abort(*stalled);
+    EXPECT_EQ(Fetch({.url = m_plain.Url("/missing"), .bodyFile = file}).status, 404);
+    EXPECT_TRUE(Fetch({.url = m_plain.Url("/long"), .maxBodyBytes = 1024, .bodyFile = file}).isAnswerRefused);
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_THAT(inFiles(), testing::ElementsAre("video"));
+
+    const HttpTransfer whole = Fetch({.url = m_plain.Url("/long"), .bodyFile = file});
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_EQ(whole.body, "");
+    EXPECT_EQ(Files::Read(file), std::string(size_t{64} << 10, 'x'));
+    EXPECT_THAT(inFiles(), testing::ElementsAre("video"));
 }
 
 TEST(Url, EscapesAndRecognisesLoopback) {
