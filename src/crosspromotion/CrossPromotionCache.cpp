@@ -51,6 +51,12 @@ auto FindEntry(auto& entries, const std::string& url) {
 
 } // namespace
 
+void CrossPromotionCache::Init() {
+    LoadListFromDisk();
+    CleanOutDates();
+    KeepWithinBudget();
+}
+
 void CrossPromotionCache::LoadListFromDisk() {
     if (Files::Exists(ListFile()))
         m_knowUrls = ReadEntries(Files::Read(ListFile()).value_or(""));
@@ -117,23 +123,47 @@ void CrossPromotionCache::CleanOutDates() {
     }
 }
 
+void CrossPromotionCache::KeepWithinBudget() {
+    std::vector<std::pair<Entry, uint64_t>> sized;
+    uint64_t total = 0;
+    for (const Entry& entry : m_knowUrls) {
+        std::error_code absent; // such an entry goes at its next lookup
+        const uint64_t size = std::filesystem::file_size(ComposeVideoPath(entry.URL, entry.format), absent);
+        sized.emplace_back(entry, absent ? 0 : size);
+        total += sized.back().second;
+    }
+    // Those too large go first, whatever their age, then the oldest.
+    std::ranges::stable_sort(
+        sized, {}, [](const auto& video) { return std::pair(video.second <= MAX_VIDEO_BYTES, video.first.timeStamp); });
+    for (const auto& [entry, size] : sized) {
+        if (size <= MAX_VIDEO_BYTES && total <= MAX_CACHE_BYTES)
+            break;
+        DeleteFromDisk(entry.URL);
+        RemoveUrlFromCachedList(entry.URL);
+        total -= size;
+    }
+}
+
 void CrossPromotionCache::CalculateExpireDate() {
-    const auto settings = Darivezu::GameSettings()->GetGameSettings()->crossPromotionSettings;
+    const auto game = Darivezu::GameSettings() ? Darivezu::GameSettings()->GetGameSettings() : nullptr;
+    const auto settings = game ? game->crossPromotionSettings : nullptr;
     m_expireTimeSeconds =
         std::max(MIN_EXPIRE_TIME_SECONDS, settings ? settings->videoCacheExpireTime / TimeUtils::SECOND : 0);
 }
 
 void CrossPromotionCache::DownloadVideo(const std::string& url, const std::string& format) {
     if (m_downloadingVideos.insert(url).second)
-        HttpClient::Send({url}, Guard(this, [=, this](const HttpTransfer& done) { StoreVideo(url, format, done); }));
+        HttpClient::Send({.url = url, .maxBodyBytes = MAX_VIDEO_BYTES, .bodyFile = ComposeVideoPath(url, format)},
+                         Guard(this, [=, this](const HttpTransfer& done) { StoreVideo(url, format, done); }));
 }
 
 void CrossPromotionCache::StoreVideo(const std::string& url, const std::string& format, const HttpTransfer& download) {
     m_downloadingVideos.erase(url);
-    if (!download.error.empty() || !Files::Write(ComposeVideoPath(url, format), download.body))
+    if (!download.error.empty())
         return;
     m_knowUrls.push_back({url, TimeUtils::GetEpochTimeSeconds(), format});
     SaveListToDisk();
+    KeepWithinBudget();
 }
 
 } // namespace NuCrossPromotion::CrossPromotion

@@ -13,6 +13,8 @@ struct HttpTransfer;
 namespace NuCrossPromotion::CrossPromotion {
 
 /// House-ad videos are played from disk only. This downloads each once and lists it, with the time of its last use.
+/// A video goes straight to its file as it comes; one larger than `MAX_VIDEO_BYTES` is refused, and the videos together
+/// are kept within `MAX_CACHE_BYTES`, those used longest ago going first.
 class CrossPromotionCache : public Tracked {
 public:
     struct CPCacheData {
@@ -24,10 +26,13 @@ public:
     };
 
     static constexpr int64_t MIN_EXPIRE_TIME_SECONDS = 259200;
+    static constexpr uint64_t MAX_VIDEO_BYTES = uint64_t{64} << 20;
+    static constexpr uint64_t MAX_CACHE_BYTES = uint64_t{256} << 20;
     static constexpr const char* LIST_PATH = "/crossPromoCachedList";
     static constexpr const char* VIDEO_PATH = "/crossPromoCachedVideo";
 
-    void Init() { LoadListFromDisk(); }
+    /// Reads the list, and clears out what has expired or is beyond the budgets.
+    void Init();
     /// A damaged list reads as empty; without a file the list stays as it is.
     void LoadListFromDisk();
     void SaveListToDisk() const;
@@ -49,6 +54,8 @@ public:
 
 private:
     void CalculateExpireDate();
+    /// Deletes each listed video larger than one may be, then the oldest until the rest fit in the cache.
+    void KeepWithinBudget();
     void DownloadVideo(const std::string& url, const std::string& format);
     void StoreVideo(const std::string& url, const std::string& format, const HttpTransfer& download);
 

@@ -66,7 +66,8 @@ TEST_F(VideoCacheTest, NoAddressOrListFileLeadsOutOfTheDirectory) {
         Fetch(odd);
         EXPECT_EQ(cache.GetCachedVideo(odd).value().extension(), ".video");
     }
-    const JsonTable entry{{"URL", url}, {"timeStamp", int64_t{0}}, {"format", "/../../secret"}};
+    const JsonTable entry{
+        {"URL", url}, {"timeStamp", NuCore::Utils::TimeUtils::GetEpochTimeSeconds()}, {"format", "/../../secret"}};
     Files::Write(ListFile(), Nrbf::Write(JsonList{Nrbf::Instance("Entry", entry)}));
     cache.Init();
     EXPECT_EQ(cache.GetVideoPath(url).value().parent_path(), DataDirectory::Persistent());
@@ -86,6 +87,51 @@ TEST_F(VideoCacheTest, TheCleanOutTakesWhatHasNotBeenUsedForTheSettingsWeek) {
     cache.CleanOutDates();
     EXPECT_FALSE(Files::Exists(file));
     EXPECT_FALSE(cache.GetVideoPath(url));
+}
+
+TEST_F(VideoCacheTest, AVideoLargerThanItsCapIsRefusedUnreadAndLeavesNothing) {
+    backend.AnswerLong(VIDEO, std::string(size_t{64} << 10, 0x55), CrossPromotionCache::MAX_VIDEO_BYTES + 1);
+    Fetch(url);
+    EXPECT_FALSE(cache.GetVideoPath(url));
+    for (const auto& entry : std::filesystem::directory_iterator(DataDirectory::Persistent()))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::StartsWith("crossPromoCachedVideo")));
+    EXPECT_EQ(backend.Requests(VIDEO).size(), 1u);
+}
+
+TEST_F(VideoCacheTest, TheCacheKeepsWithinItsBudgetsOldestFirst) {
+    using NuCore::Utils::TimeUtils;
+    constexpr uint64_t MIB = 1 << 20;
+    const int64_t now = TimeUtils::GetEpochTimeSeconds(), hour = 3600;
+    const struct {
+        std::string url;
+        int64_t age;
+        uint64_t size;
+        bool isKept;
+    } seeded[] = {{"expired", 8 * 24 * hour, 0, false},  {"huge", hour, 65 * MIB, false},
+                  {"fourth", 4 * hour, 64 * MIB, false}, {"third", 3 * hour, 64 * MIB, true},
+                  {"second", 2 * hour, 64 * MIB, true},  {"first", hour, 64 * MIB, true}};
+    JsonList list;
+    for (const auto& [name, age, size, isKept] : seeded) {
+        const std::string address = url + "?" + name;
+        list.push_back(Nrbf::Instance("Entry", {{"URL", address}, {"timeStamp", now - age}, {"format", "mp4"}}));
+        const auto file = CrossPromotionCache::ComposeVideoPath(address, "mp4");
+        ASSERT_TRUE(Files::Write(file, ""));
+        std::filesystem::resize_file(file, size); // sparse, so that it takes no room
+    }
+    Files::Write(ListFile(), Nrbf::Write(list));
+    cache.Init();
+    EXPECT_FALSE(cache.GetVideoPath(url + "?expired"));
+    EXPECT_FALSE(cache.GetVideoPath(url + "?huge"));
+    EXPECT_FALSE(Files::Exists(CrossPromotionCache::ComposeVideoPath(url + "?huge", "mp4")));
+    EXPECT_TRUE(cache.GetVideoPath(url + "?fourth"));
+
+    Fetch(url);
+    EXPECT_TRUE(cache.GetCachedVideo(url));
+    for (const auto& [name, age, size, isKept] : seeded) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(cache.GetCachedVideo(url + "?" + name).has_value(), isKept);
+        EXPECT_EQ(Files::Exists(CrossPromotionCache::ComposeVideoPath(url + "?" + name, "mp4")), isKept);
+    }
 }
 
 } // namespace

@@ -53,6 +53,14 @@ void LocalBackend::Answer(const std::string& path, int status, const std::string
     AddFault({{"path", path}, {"kind", "answer"}, {"status", status}, {"body", body}, {"repeat", repeat}});
 }
 
+void LocalBackend::AnswerLong(const std::string& path, const std::string& body, size_t length, bool repeat) {
+    AddFault({{"path", path},
+              {"kind", "answer"},
+              {"body", body},
+              {"length", static_cast<int64_t>(length)},
+              {"repeat", repeat}});
+}
+
 void LocalBackend::Drop(const std::string& path, bool repeat) {
     AddFault({{"path", path}, {"kind", "drop"}, {"repeat", repeat}});
 }

@@ -27,6 +27,8 @@ public:
 
     /// Answers the next request for the path, or all of them, with this status and body. Faults queue up in order.
     void Answer(const std::string& path, int status, const std::string& body = "", bool repeat = false);
+    /// Answers the next request for the path with the body repeated up to `length` bytes, sent as it is read.
+    void AnswerLong(const std::string& path, const std::string& body, size_t length, bool repeat = false);
     /// Closes the connection of the next request for the path, or of all, without answering.
     void Drop(const std::string& path, bool repeat = false);
     /// The same, but only after the request has been carried out.

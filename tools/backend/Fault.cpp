@@ -19,7 +19,8 @@ std::optional<Fault> Fault::Take(const std::filesystem::path& folder, const std:
             continue;
         if (const std::string wanted = wish.value("path", ""); !wanted.empty() && wanted != path)
             continue;
-        Fault fault{KINDS.at(wish.value("kind", "answer")), wish.value("status", 200), wish.value("body", ""), file};
+        Fault fault{KINDS.at(wish.value("kind", "answer")), wish.value("status", 200), wish.value("body", ""),
+                    wish.value("length", size_t{0}), file};
         if (fault.kind != Kind::STALL && !wish.value("repeat", false))
             std::filesystem::remove(file, absent);
         return fault;

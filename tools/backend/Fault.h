@@ -9,7 +9,8 @@ namespace Backend {
 /// A way to misbehave, asked for by a JSON file in the "faults" folder of the service's directory:
 ///   {"path": "games-settings", "kind": "answer", "status": 503, "body": "", "repeat": false}
 /// An empty path matches every request. Files apply in name order, and each is used up by one request unless it
-/// repeats.
+/// repeats. An answer with a "length" repeats its body up to that many bytes, so that a download of any size can be
+/// asked for without a file of that size: {"path": "media/Trailer.mp4", "body": "x", "length": 262144000}.
 struct Fault {
     enum class Kind {
         ANSWER, ///< "answer": send this status and body.
@@ -21,6 +22,8 @@ struct Fault {
     Kind kind;
     int status;
     std::string body;
+    /// 0 for the body as it is.
+    size_t length;
     std::filesystem::path file;
 
     /// Takes the first fault in `folder` that applies to a request for `path`.

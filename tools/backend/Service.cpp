@@ -124,6 +124,15 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
 bool Service::Misbehave(const Fault& fault, httplib::Response& response) const {
     if (fault.kind == Fault::Kind::LOSE)
         return false;
+    if (fault.kind == Fault::Kind::ANSWER && fault.length > 0 && !fault.body.empty()) {
+        response.status = fault.status;
+        response.set_content_provider(fault.length, "application/octet-stream",
+                                      [body = fault.body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          const size_t from = offset % body.size();
+                                          return sink.write(body.data() + from, std::min(length, body.size() - from));
+                                      });
+        return true;
+    }
     if (fault.kind == Fault::Kind::ANSWER) {
         response.status = fault.status;
         response.set_content(fault.body, JSON_TYPE);
