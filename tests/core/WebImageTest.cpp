@@ -2,6 +2,7 @@
 
 #include "core/scene/BaseBehaviour.h"
 #include "core/scene/CoroutineHelper.h"
+#include "platform/device/Worker.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/render/Texture.h"
@@ -9,6 +10,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
+#include "support/ScratchFolder.h"
 #include "support/WaitFor.h"
 #include "support/app/AppTest.h"
 
@@ -95,10 +97,47 @@ TEST_F(WebImageTest, ReadsFiveFilesAFrameAndCancelsOneThatWaits) {
         Files::Write(CacheFile(path), PICTURE);
         Request(path, path);
     }
+    EXPECT_TRUE(m_answers.empty()); // the pictures are decoded on workers
+    Worker::WaitForAll();
+    RunFrames(1);
     EXPECT_EQ(m_answers.size(), 5u);
     WebImage::CancelRequest("/5");
     RunFrames(4);
     EXPECT_EQ(m_answers.size(), 6u);
+}
+
+TEST_F(WebImageTest, APictureDeclaredLargerThanTheRendererTakesIsNeverDecoded) {
+    const ScratchFolder folder;
+    Texture(2100, 2100).SavePng(folder / "wide.png");
+    const auto svg = [](const std::string& attributes) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + R"(><rect width="9" height="9"/></svg>)";
+    };
+    const std::string jpegFrame("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03", 18);
+    const struct {
+        std::string name;
+        std::string bytes;
+        bool isDecoded;
+    } cases[] = {{"svg", svg(R"(width="2500" height="2500")"), false},
+                 {"svg in millimetres", svg(R"(width="560mm" height="10mm")"), false},
+                 {"svg by its view", svg(R"(viewBox="0 0 10 2100")"), false},
+                 {"png", Files::Read(folder / "wide.png").value(), false},
+                 {"jpeg", jpegFrame + std::string(64, '\0'), false},
+                 {"svg at the limit", svg(R"(stroke-width="9999" width="2048" height="2")"), true},
+                 {"svg in inches", svg(R"(width="0.5in" height="20px")"), true}};
+    const LoopbackServer server([&](const LoopbackServer::Request& request) {
+        return LoopbackServer::Answer{.body = cases[std::stoi(request.path.substr(1))].bytes};
+    });
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].name);
+        m_answers.clear();
+        WebImage::Request(
+            server.Url(fmt::format("/{}", index)), [&](const auto& image) { m_held.push_back(image.texture); },
+            [&](const std::string& error) { m_answers.push_back(error); }, {}, "key");
+        RunFrames(4);
+        EXPECT_EQ(m_answers.empty(), cases[index].isDecoded);
+    }
+    EXPECT_EQ(m_held.size(), 2u);
+    EXPECT_EQ(m_held.at(1)->Width(), 48);
 }
 
 TEST_F(WebImageTest, ADestroyedComponentHearsNothingButTheFileIsKept) {

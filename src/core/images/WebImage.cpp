@@ -2,6 +2,7 @@
 
 #include "core/scene/CoroutineHelper.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/WaitForThreadedTask.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
@@ -98,6 +99,11 @@ Routine SaveImage(std::string bytes, uint64_t hash) {
     co_await Wait::EndOfFrame();
 }
 
+/// Decodes on a worker, so that no frame waits for a picture from outside, whatever it holds.
+Routine Decode(std::string bytes, std::shared_ptr<std::shared_ptr<Texture>> image) {
+    co_await WaitForThreadedTask([bytes = std::move(bytes), image] { *image = Texture::Decode(bytes); });
+}
+
 Routine GetImage(PendingImage request) {
     const auto transfer = HttpClient::Send({request.url});
     for (float timer = 0; !transfer->isDone;) {
@@ -110,10 +116,12 @@ Routine GetImage(PendingImage request) {
             co_return;
         }
     }
-    if (!transfer->error.empty()) {
-        Fail(request, transfer->error);
-    } else if (const auto image = Texture::Decode(transfer->body)) {
-        FinaliseTexture(request, image);
+    if (!transfer->error.empty())
+        co_return Fail(request, transfer->error);
+    const auto image = std::make_shared<std::shared_ptr<Texture>>();
+    co_await Decode(transfer->body, image);
+    if (*image) {
+        FinaliseTexture(request, *image);
         Run(SaveImage(transfer->body, request.hash));
     } else {
         Fail(request, "not a picture");
@@ -124,8 +132,10 @@ Routine LoadImageFromDiskInternal(PendingImage request, std::filesystem::path fi
     while (!DiskSlot::IsFree())
         co_await Wait::EndOfFrame();
     const DiskSlot slot;
-    if (const auto image = Texture::Decode(Files::Read(file).value_or("")))
-        FinaliseTexture(request, image);
+    const auto image = std::make_shared<std::shared_ptr<Texture>>();
+    co_await Decode(Files::Read(file).value_or(""), image);
+    if (*image)
+        FinaliseTexture(request, *image);
     else if (canDownload)
         Run(GetImage(request));
     else

@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
+#include "platform/device/Log.h"
+#include "platform/render/PictureSize.h"
 #include "platform/storage/Resources.h"
 
 namespace {
@@ -18,8 +21,26 @@ struct Decoded {
     std::vector<uint8_t> pixels;
 };
 
+std::atomic<int> s_largestSide = Texture::LEAST_LARGEST_SIDE;
+
+/// Whether the size that the bytes declare is one to decode. A picture from the network may declare any size in a few
+/// bytes, and decoding it would take its whole size in memory, and seconds.
+bool IsWithinLimits(std::string_view bytes) {
+    const std::optional<PictureSize> size = PictureSize::Declared(bytes);
+    if (!size)
+        return false;
+    const int largestSide = s_largestSide;
+    if (size->width <= largestSide && size->height <= largestSide && size->Pixels() <= Texture::MAX_PIXELS)
+        return true;
+    Log::Warning("A picture of {}x{} is not decoded: the largest has {} pixels a side and {} in all", size->width,
+                 size->height, largestSide, Texture::MAX_PIXELS);
+    return false;
+}
+
 /// Pictures come from the network too, so only the three expected decoders ever see the bytes.
 SDL_Surface* DecodeSurface(std::string_view bytes) {
+    if (!IsWithinLimits(bytes))
+        return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source)
         return nullptr;
@@ -65,25 +86,6 @@ std::optional<Decoded> DecodePremultiplied(std::string_view bytes) {
     return picture;
 }
 
-/// A PNG's size, from the header chunk that must come first; nothing for any other file.
-std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
-    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
-    constexpr size_t WIDTH_AT = 16;
-    if (bytes.size() < WIDTH_AT + 8 || !bytes.starts_with(SIGNATURE) || bytes.substr(12, 4) != "IHDR")
-        return std::nullopt;
-    const auto number = [&](size_t at) {
-        uint32_t value = 0;
-        for (size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<uint8_t>(bytes[i]);
-        return value;
-    };
-    // The format allows no more than 2^31 - 1.
-    const uint32_t width = number(WIDTH_AT), height = number(WIDTH_AT + 4);
-    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
-        return std::nullopt;
-    return std::pair(static_cast<int>(width), static_cast<int>(height));
-}
-
 } // namespace
 
 Texture::Texture(int width, int height, Format format)
@@ -99,8 +101,8 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     if (!bytes)
         throw AssetError(std::string(name) + ": no such picture");
     bytes->shrink_to_fit();
-    if (const auto size = PngSize(*bytes))
-        return std::shared_ptr<Texture>(new Texture(size->first, size->second, std::move(*bytes), std::string(name)));
+    if (const auto size = PictureSize::OfPng(*bytes))
+        return std::shared_ptr<Texture>(new Texture(size->width, size->height, std::move(*bytes), std::string(name)));
     auto texture = Decode(*bytes);
     if (!texture)
         throw AssetError(std::string(name) + ": the picture cannot be decoded");
@@ -123,6 +125,10 @@ const std::vector<uint8_t>& Texture::Pixels() const {
         m_pixels = std::move(decoded->pixels);
     }
     return m_pixels;
+}
+
+void Texture::SetLargestSide(int pixels) {
+    s_largestSide = std::max(pixels, LEAST_LARGEST_SIDE);
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, const uint8_t* pixels) {

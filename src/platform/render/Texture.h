@@ -25,9 +25,18 @@ public:
     /// game's pictures come as PNGs that the build makes, and a broken one of those fails at `Pixels`. Throws
     /// `AssetError`.
     static std::shared_ptr<Texture> Load(std::string_view name);
-    /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these. Only the bytes are kept, and
-    /// decoded again when the pixels are asked for: a downloaded picture may wait long before it is shown.
+    /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these, and when the size that they
+    /// declare is larger than the renderer's largest picture or than `MAX_PIXELS`, which one line of the log tells.
+    /// Only the bytes are kept, and decoded again when the pixels are asked for: a downloaded picture may wait long
+    /// before it is shown. Any thread may call it.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    /// The most pixels that a picture decoded from a file may have: 16 MiB of them.
+    static constexpr int64_t MAX_PIXELS = int64_t{2048} * 2048;
+    /// The largest side of a picture that every renderer of OpenGL ES 3 can draw.
+    static constexpr int LEAST_LARGEST_SIDE = 2048;
+    /// The renderer tells the largest side of a picture that it can draw, which is at least `LEAST_LARGEST_SIDE`.
+    static void SetLargestSide(int pixels);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -26,6 +26,12 @@ void SetViewport(Rect pixels) {
 
 } // namespace
 
+Painter::Painter() {
+    GLint largestSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
+    Texture::SetLargestSide(largestSide);
+}
+
 int Painter::Paint(DrawList& world, const QuadList& overlay, const RenderPipeline& pipeline) {
     m_width = Screen::Width();
     m_height = Screen::Height();

@@ -9,6 +9,9 @@
 /// Turns a frame's lists into pixels. It needs a current OpenGL ES 3 context for all its life.
 class Painter {
 public:
+    /// Tells `Texture` how large a picture may be.
+    Painter();
+
     /// Draws the world, then the overlay, into the window. Returns the number of draw calls made.
     int Paint(DrawList& world, const QuadList& overlay, const RenderPipeline& pipeline);
     /// What was last painted. Waits for the drawing to end.
