@@ -76,7 +76,7 @@ void App::RunDrivenFrame(float realDelta) {
 void App::Stop() {
     LifeCycle::RequestQuit();
     LifeCycle::Deliver();
-    Worker::WaitForAll();
+    Worker::WaitAtQuit();
     VideoPlayer::WaitForAll();
     if (Window::IsOpen())
         Window::Close();

@@ -83,6 +83,35 @@ TEST_F(Queue, AnAnswerLongerThanTheBackEndsMayBeIsAnErrorAndNotAskedAgain) {
     EXPECT_THAT(Json(error).Dump(), HasSubstr("bytes"));
 }
 
+TEST_F(Queue, AnAnswerOfMoreRecordsThanOneMayHoldIsAnError) {
+    BootWithPlayer();
+    const auto records = [](int count) {
+        JsonTable hits;
+        JsonList order;
+        for (int index = 0; index < count; ++index) {
+            const std::string id = fmt::format("level_{}", index);
+            hits.Set(id, JsonTable{{"object_id", id}, {"object_type", "crestrider_level"}, {"client_id", "Level01"}});
+            order.emplace_back(id);
+        }
+        return Json(JsonTable{{"hits", std::move(hits)}, {"order", std::move(order)}}).Dump();
+    };
+    const struct {
+        int count;
+        const char* outcome;
+    } cases[] = {{10'000, "error -1"}, {4999, "error -1"}, {4998, "finished"}};
+    for (const auto& [count, outcome] : cases) {
+        SCOPED_TRACE(count);
+        told.clear();
+        backend.Answer(PROBE, 200, Success(records(count)));
+        Ask({.endpoint = PROBE});
+        Settle();
+        EXPECT_THAT(told, ElementsAre(outcome));
+        EXPECT_EQ(Cache().GetObject("level_1") != nullptr, count < 4999);
+        if (count == 4999)
+            EXPECT_THAT(error.Get("status").AsString(), HasSubstr("5001 records"));
+    }
+}
+
 TEST_F(Queue, ACachedAnswerIsFreshForLessThanItsLifetime) {
     BootWithPlayer();
     backend.Answer(PROBE, 200, Success());

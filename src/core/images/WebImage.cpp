@@ -101,7 +101,8 @@ Routine SaveImage(std::string bytes, uint64_t hash) {
 
 /// Decodes on a worker, so that no frame waits for a picture from outside, whatever it holds.
 Routine Decode(std::string bytes, std::shared_ptr<std::shared_ptr<Texture>> image) {
-    co_await WaitForThreadedTask([bytes = std::move(bytes), image] { *image = Texture::Decode(bytes); });
+    co_await WaitForThreadedTask([bytes = std::move(bytes), image] { *image = Texture::Decode(bytes); },
+                                 Worker::AtQuit::ABANDON);
 }
 
 Routine GetImage(PendingImage request) {

@@ -5,11 +5,13 @@
 
 namespace NuCore::Utils {
 
-WaitForThreadedTask::WaitForThreadedTask(std::function<void()> task) {
-    Worker::Start([task = std::move(task), isRunning = m_isRunning] {
-        Log::Catch("A threaded task", task);
-        *isRunning = false;
-    });
+WaitForThreadedTask::WaitForThreadedTask(std::function<void()> task, Worker::AtQuit atQuit) {
+    Worker::Start(
+        [task = std::move(task), isRunning = m_isRunning] {
+            Log::Catch("A threaded task", task);
+            *isRunning = false;
+        },
+        atQuit);
 }
 
 Wait WaitForThreadedTask::operator co_await() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/Worker.h"
 #include "platform/scene/Routine.h"
 
 #include <atomic>
@@ -12,7 +13,7 @@ namespace NuCore::Utils {
 /// The routine may be stopped first, so the task must own what it touches. A task that throws ends the wait too.
 class WaitForThreadedTask {
 public:
-    explicit WaitForThreadedTask(std::function<void()> task);
+    explicit WaitForThreadedTask(std::function<void()> task, Worker::AtQuit atQuit = Worker::AtQuit::FINISH);
 
     bool KeepWaiting() const { return *m_isRunning; }
 
