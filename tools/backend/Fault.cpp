@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace Backend {
 
@@ -21,6 +22,8 @@ std::optional<Fault> Fault::Take(const std::filesystem::path& folder, const std:
             continue;
         Fault fault{KINDS.at(wish.value("kind", "answer")), wish.value("status", 200), wish.value("body", ""),
                     wish.value("length", size_t{0}), file};
+        if (const std::string name = wish.value("body_file", ""); !name.empty())
+            fault.body = (std::ostringstream() << std::ifstream(folder / name, std::ios::binary).rdbuf()).str();
         if (fault.kind != Kind::STALL && !wish.value("repeat", false))
             std::filesystem::remove(file, absent);
         return fault;

@@ -10,7 +10,8 @@ namespace Backend {
 ///   {"path": "games-settings", "kind": "answer", "status": 503, "body": "", "repeat": false}
 /// An empty path matches every request. Files apply in name order, and each is used up by one request unless it
 /// repeats. An answer with a "length" repeats its body up to that many bytes, so that a download of any size can be
-/// asked for without a file of that size: {"path": "media/Trailer.mp4", "body": "x", "length": 262144000}.
+/// asked for without a file of that size: {"path": "media/Trailer.mp4", "body": "x", "length": 262144000}. A body
+/// that JSON cannot hold, such as a picture, is taken from a file beside the fault: {"body_file": "Poster.png"}.
 struct Fault {
     enum class Kind {
         ANSWER, ///< "answer": send this status and body.
