@@ -190,8 +190,8 @@ size_t HttpExchange::OnHeader(char* bytes, size_t, size_t size, void* exchange) 
             self.m_leadsDownward = true;
             return CURL_WRITEFUNC_ERROR;
         }
-        if (name == "content-length" && self.IsLengthRefused(value))
-            return CURL_WRITEFUNC_ERROR;
+        if (std::string why = name == "content-length" ? self.LengthRefusal(value) : ""; !why.empty())
+            return self.Refuse(std::move(why));
         self.m_transfer->headers[name] = value;
     }
     return size;
@@ -199,17 +199,13 @@ size_t HttpExchange::OnHeader(char* bytes, size_t, size_t size, void* exchange) 
 
 // A length that is no number, or that disagrees with an earlier one, leaves no way to tell where the answer ends,
 // and one beyond the limit is not worth reading.
-bool HttpExchange::IsLengthRefused(std::string_view value) {
+std::string HttpExchange::LengthRefusal(std::string_view value) const {
     const std::optional<uint64_t> length = ReadLength(value);
     const auto earlier = m_transfer->headers.find("content-length");
-    if (!length || (earlier != m_transfer->headers.end() && ReadLength(earlier->second) != length)) {
-        Refuse("The answer gives its length in ways that disagree");
-        return true;
-    }
-    if (*length > m_request.maxBodyBytes && m_request.method != "HEAD") {
-        Refuse(fmt::format("The answer's {} bytes are more than the {} that it may have", *length,
-                           m_request.maxBodyBytes));
-        return true;
-    }
-    return false;
+    if (!length || (earlier != m_transfer->headers.end() && ReadLength(earlier->second) != length))
+        return "The answer gives its length in ways that disagree";
+    if (*length > m_request.maxBodyBytes && m_request.method != "HEAD")
+        return fmt::format("The answer's {} bytes are more than the {} that it may have", *length,
+                           m_request.maxBodyBytes);
+    return "";
 }

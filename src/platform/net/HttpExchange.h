@@ -34,7 +34,8 @@ private:
     void SetMessage();
     /// Ends the exchange from inside libcurl's callbacks, which then stops it.
     size_t Refuse(std::string why);
-    bool IsLengthRefused(std::string_view value);
+    /// Why a Content-Length header is refused; empty when it is not.
+    std::string LengthRefusal(std::string_view value) const;
     static size_t OnBody(char* bytes, size_t, size_t size, void* exchange);
     static size_t OnHeader(char* bytes, size_t, size_t size, void* exchange);
 
