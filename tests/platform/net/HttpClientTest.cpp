@@ -165,7 +165,8 @@ TEST_F(HttpClientTest, RefusesAnAnswerWhoseLengthsDisagree) {
 }
 
 TEST_F(HttpClientTest, RefusesABodyLongerThanTheRequestAllows) {
-    const HttpTransfer announced = Fetch({.url = m_plain.Url("/long"), .maxBodyBytes = 1024});
+    // Its length says that it is longer, so none of it is read, where the body itself would be read up to the limit.
+    const HttpTransfer announced = Fetch({.url = m_plain.Url("/long"), .maxBodyBytes = 48 << 10});
     EXPECT_TRUE(announced.isAnswerRefused);
     EXPECT_EQ(announced.downloadedBytes, 0u);
     const HttpTransfer unsized = Fetch({.url = m_plain.Url("/long?unsized"), .maxBodyBytes = 16});
