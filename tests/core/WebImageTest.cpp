@@ -65,15 +65,12 @@ TEST_F(WebImageTest, AnswersFromMemoryThenDiskThenTheNetwork) {
     Request("/a");
     EXPECT_THAT(m_answers, ElementsAre("image", "image", "memory"));
     EXPECT_EQ(Files::Read(CacheFile("/a")), PICTURE);
-    // Decoded on a worker, so that the frame that first draws it decodes nothing.
-    EXPECT_TRUE(m_held.at(0)->IsDecoded());
 
     m_held.clear();
     SkipTime(4000 * 1000);
     Request("/a");
     RunFrames(4);
     EXPECT_EQ(m_held.at(0)->Width(), 4);
-    EXPECT_TRUE(m_held.at(0)->IsDecoded());
     EXPECT_EQ(m_server.Requests().size(), 2u);
 
     m_held.clear();

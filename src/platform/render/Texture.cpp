@@ -111,12 +111,10 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
-    std::optional<Decoded> decoded = DecodePremultiplied(bytes);
+    const std::optional<Decoded> decoded = DecodePremultiplied(bytes);
     if (!decoded)
         return nullptr;
-    std::shared_ptr<Texture> texture(new Texture(decoded->width, decoded->height, std::string(bytes), {}));
-    texture->m_pixels = std::move(decoded->pixels);
-    return texture;
+    return std::shared_ptr<Texture>(new Texture(decoded->width, decoded->height, std::string(bytes), {}));
 }
 
 const std::vector<uint8_t>& Texture::Pixels() const {

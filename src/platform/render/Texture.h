@@ -27,9 +27,8 @@ public:
     static std::shared_ptr<Texture> Load(std::string_view name);
     /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these, and when the size that they
     /// declare is larger than the renderer's largest picture or than `MAX_PIXELS`, which one line of the log tells.
-    /// The pixels are kept until the picture is first drawn, so that a picture decoded on a worker costs the frame
-    /// that draws it no decoding; after that only the bytes are kept, and decoded again should the pixels be asked
-    /// for. Any thread may call it.
+    /// Only the bytes are kept, and decoded again when the pixels are asked for: a downloaded picture may wait long
+    /// before it is shown. Any thread may call it.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
     /// The most pixels that a picture decoded from a file may have: 16 MiB of them.
@@ -57,8 +56,6 @@ public:
 
     /// Frees the pixels of a picture that can decode them again, and keeps those of any other.
     void ReleasePixels();
-    /// Whether the pixels are at hand, so that asking for them decodes nothing.
-    bool IsDecoded() const { return !m_pixels.empty(); }
 
     /// Whether it has mip levels, for drawing it small: true for decoded pictures, false for those filled
     /// by hand, which tend to change often.
