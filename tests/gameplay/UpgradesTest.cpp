@@ -229,12 +229,16 @@ TEST_F(OfflineEarnings, OfANightWithTheAppClosedAreLimitedAndDoubledAfterThePopU
     EXPECT_EQ(Bank().Money(), 480);
 }
 
-TEST_F(OfflineEarnings, ComeAgainAfterTheBackKeyAndAcrossTheEndOf32BitTime) {
+TEST_F(OfflineEarnings, OutlastTheBackKeyAndComeAgainAcrossTheEndOf32BitTime) {
     Start();
     StayAway(130);
     RunSeconds(1);
     TapBack();
+    RunSeconds(1);
+    EXPECT_TRUE(OfflineEarningsPopUp::IsShowing()) << "the back key must not take the earnings away";
+    ASSERT_TRUE(Tap("Collect"));
     ASSERT_TRUE(PopUpsClose());
+    EXPECT_EQ(Bank().Money(), 4);
     Time::DriveWallClock((int64_t{std::numeric_limits<int>::max()} - 60) * 1000);
     StayAway(190);
     EXPECT_EQ(TextOnScreen("Stage/Amount"), "$6");

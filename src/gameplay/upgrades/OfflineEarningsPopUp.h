@@ -16,6 +16,9 @@ public:
     /// Offers the rounded rate for each whole minute of `time` seconds. Without settings there is only a plain button.
     void Configure(int time, float earningsPerMinute, VideoEarningsButtons::Settings videoRewardButtonSettings);
     void OnContinueButtonPressed();
+    /// The next pause starts the time away afresh, so closing this unpaid would lose the earnings for good: only its
+    /// buttons, which pay, close it.
+    bool AllowHardBackButtonPress() const override { return false; }
 
 private:
     void OnCreate() override { s_showing = this; }
