@@ -68,6 +68,10 @@ void LevelCompleteScreen::Describe(Fields<LevelCompleteScreen>& fields) {
         .Action("AnimEventStarBurstParticles", &LevelCompleteScreen::AnimEventStarBurstParticles);
 }
 
+void LevelCompleteScreen::OnCreate() {
+    m_moneyEarned = Payout();
+}
+
 void LevelCompleteScreen::OnStart() {
     if (PlayerHasWon() && CheckNewWorldUnlocked()) {
         Animator& animator = *m_uiAnimator->GetAnimator();
@@ -78,7 +82,12 @@ void LevelCompleteScreen::OnStart() {
         return;
     }
     m_uiAnimator->PlayAnimation(PlayerHasWon() ? ANIM_LEVEL_COMPLETE_IN : ANIM_LEVEL_FAIL_IN);
-    CalculateEarnings();
+    OfferEarnings();
+}
+
+void LevelCompleteScreen::OnPause(bool paused) {
+    if (paused)
+        GiveBaseMoney();
 }
 
 bool LevelCompleteScreen::CheckNewWorldUnlocked() {
@@ -104,11 +113,10 @@ void LevelCompleteScreen::OnWorldUnlockedFinished() {
     animator.SetSpeed(m_initialAnimatorSpeed);
     animator.Play(ANIM_LEVEL_COMPLETE_IN);
     m_videoButton->Object().SetActive(true);
-    CalculateEarnings();
+    OfferEarnings();
 }
 
-void LevelCompleteScreen::CalculateEarnings() {
-    m_moneyEarned = Payout();
+void LevelCompleteScreen::OfferEarnings() {
     m_moneyEarnedText->SetText(fmt::format("${0}", m_moneyEarned));
     m_videoButton->Config(m_moneyEarned, Nuvora::GetGameSettings()->levelCompleteVideoRewardButton,
                           Guard(this, [this](ButtonTypePressed type) { OnButtonSelection(type); }),
@@ -118,13 +126,18 @@ void LevelCompleteScreen::CalculateEarnings() {
 void LevelCompleteScreen::OnButtonSelection(ButtonTypePressed buttonType) {
     // Recorded first: with no interstitial to show, the screen leaves inside the request.
     m_rewardChoice = ChoiceOf(buttonType);
-    if (!std::exchange(m_moneyGiven, true)) {
-        SimpleBank::Instance()->AddMoney(m_moneyEarned, PAYOUT_CONTEXT);
+    GiveBaseMoney();
+    if (!std::exchange(m_pressed, true)) {
         ShowInit(buttonType);
     } else if (buttonType == ButtonTypePressed::COLLECT && !Darivezu::Ads()->IsAdShowing()) {
         // Whatever became of the first press (a failed video, or an ad that never answered), collecting leaves.
         TryUnlock();
     }
+}
+
+void LevelCompleteScreen::GiveBaseMoney() {
+    if (!std::exchange(m_moneyGiven, true))
+        SimpleBank::Instance()->AddMoney(m_moneyEarned, PAYOUT_CONTEXT);
 }
 
 void LevelCompleteScreen::ShowInit(ButtonTypePressed buttonType) {

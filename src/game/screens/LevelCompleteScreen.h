@@ -26,13 +26,19 @@ public:
 private:
     using ButtonTypePressed = VideoEarningsButtons::ButtonTypePressed;
 
+    void OnCreate() override;
     void OnStart() override;
+    /// A pause saves the level that the win moved on to, and may be the last thing the game does, so it pays the base.
+    void OnPause(bool paused) override;
 
     static bool CheckNewWorldUnlocked();
     Routine StartUnlockFlow();
     void OnWorldUnlockedFinished();
-    void CalculateEarnings();
+    /// Shows the payout and hands it to the buttons.
+    void OfferEarnings();
     void OnButtonSelection(ButtonTypePressed buttonType);
+    /// Credits the base payout, once, whichever comes first: a press or a pause.
+    void GiveBaseMoney();
     void ShowInit(ButtonTypePressed buttonType);
     void OnVideoSuccess(ButtonTypePressed buttonType, int mult);
     void TryUnlock();
@@ -48,11 +54,14 @@ private:
     Handle<Image> m_worldUnlockIcon;
     Handle<WorldProgressBar> m_worldProgressBar;
 
+    /// Fixed by the race, so known from creation on, before any pause can come.
     int m_moneyEarned = 0;
     /// The screen has begun to leave.
     bool m_continuePressed = false;
     /// The base payout has been credited.
     bool m_moneyGiven = false;
+    /// A button has been pressed.
+    bool m_pressed = false;
     float m_initialAnimatorSpeed = 1;
     ProjectAnalyticsHandler::RewardChoice m_rewardChoice = ProjectAnalyticsHandler::RewardChoice::NONE;
 };

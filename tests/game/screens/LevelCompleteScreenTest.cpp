@@ -37,7 +37,8 @@ protected:
         RunFrames();
     }
 
-    std::int64_t Paid() const { return NuGameplay::SimpleBank::Instance()->Money() - m_moneyBefore; }
+    static std::int64_t Money() { return NuGameplay::SimpleBank::Instance()->Money(); }
+    std::int64_t Paid() const { return Money() - m_moneyBefore; }
 
 private:
     std::int64_t m_moneyBefore = 0;
@@ -60,6 +61,22 @@ TEST_F(LevelCompleteScreenTest, AWinPaysOnceRecordsTheChoiceAndLeadsToTheNextLev
     EXPECT_EQ(TextOnScreen("TopBar/Level"), "LEVEL 4");
     EXPECT_EQ(Nuvora::GetInt(GameSaveKeys::NUMBER_DEATHS), 0);
     EXPECT_EQ(Nuvora::GetFloat(GameSaveKeys::MINIGAME_MULTIPLIER), 1);
+}
+
+TEST_F(LevelCompleteScreenTest, APauseSavesAWonLevelWithItsPayoutAndAPressPaysOnlyWhatIsLeft) {
+    Race(2);
+    Finish(true);
+    Pause();
+    const JsonTable saved = SavedBucket("BUCKET_GAMEPLAYSUBMODULE");
+    EXPECT_EQ(saved.Get("progress_manager_level"), Json(3));
+    EXPECT_EQ(Paid(), 130) << "the home button must not lose the prize";
+    EXPECT_EQ(saved.Get("simple_bank_money"), Json(std::to_string(Money())));
+
+    Resume();
+    ScriptVideo(true);
+    ASSERT_TRUE(Tap("Double"));
+    ASSERT_TRUE(Await("StartScreen"));
+    EXPECT_EQ(Paid(), 2 * 130);
 }
 
 TEST_F(LevelCompleteScreenTest, ALossPaysItsShareRoundedToEvenAndRetries) {
