@@ -2,6 +2,7 @@
 
 #include "core/facade/Nuvora.h"
 #include "game/glue/GameSaveKeys.h"
+#include "gameplay/events/GameplayEvents.h"
 #include "platform/content/Fields.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +24,10 @@ void Platform::Describe(Fields<Platform>& fields) {
         .Add("tutorialObject", &Platform::m_tutorialObject);
 }
 
+void Platform::OnCreate() {
+    GameplayEvents::RaceComplete.Add(this, &Platform::HideHint);
+}
+
 void Platform::Config(float value, Color stairColor, bool showTutorialAhead) {
     m_amount = value;
     m_hasLanded = false;
@@ -32,6 +37,11 @@ void Platform::Config(float value, Color stairColor, bool showTutorialAhead) {
         m_tutorialObject->SetActive(showTutorialAhead);
     m_stairColor = stairColor;
     m_meshRenderer->SetColor(stairColor);
+}
+
+void Platform::HideHint() {
+    if (m_tutorialObject)
+        m_tutorialObject->SetActive(false);
 }
 
 void Platform::OnTriggerEnter(Collider& other) {

@@ -19,7 +19,10 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    void OnCreate() override;
     Routine Pulse();
+    /// The results open over the staircase, and a hint left standing there would show through them, cut by their panel.
+    void HideHint();
 
     Handle<WorldText> m_valueText;
     Handle<MeshRenderer> m_meshRenderer;

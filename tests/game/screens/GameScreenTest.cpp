@@ -126,7 +126,7 @@ TEST_F(GameScreenTest, AnEmptyListOfStepColoursBuildsTheStaircaseInOneColour) {
         EXPECT_EQ(colour(step), colour(steps.front()));
 }
 
-TEST_F(GameScreenTest, TheFirstBonusStageTellsThePlayerToClimbAndTheTurboMakesWay) {
+TEST_F(GameScreenTest, TheFirstBonusStageTellsThePlayerToClimbUntilTheRaceIsOver) {
     BootAtLevel(1);
     StartRace();
     EXPECT_TRUE(FindOnScreen("Turbo"));
@@ -140,6 +140,12 @@ TEST_F(GameScreenTest, TheFirstBonusStageTellsThePlayerToClimbAndTheTurboMakesWa
         EXPECT_EQ(hint->IsActiveInHierarchy(), i < 2) << "step " << i;
         EXPECT_EQ(hint->Find("Title")->GetComponent<WorldText>()->GetText(), "HOLD TO\nCLIMB!");
     }
+
+    GameManager::Instance()->RunnerFinished(false);
+    GameManager::Instance()->RaceCompleted();
+    ASSERT_TRUE(Await("LevelCompleteScreen"));
+    for (const Handle<Platform>& step : steps)
+        EXPECT_FALSE(step->Object().Find("Hint")->IsActiveInHierarchy()) << "behind the results";
 }
 
 TEST_F(GameScreenTest, TheGaugeFollowsTheRunnerAndWarnsFromEmptyUntilATenthIsBack) {
