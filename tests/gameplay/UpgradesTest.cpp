@@ -229,6 +229,19 @@ TEST_F(OfflineEarnings, OfANightWithTheAppClosedAreLimitedAndDoubledAfterThePopU
     EXPECT_EQ(Bank().Money(), 480);
 }
 
+TEST_F(OfflineEarnings, LeftUnpaidAtAPauseAreOfferedAgainAfterTheGameIsEnded) {
+    InEarlierRun([&] {
+        Start();
+        StayAway(130);
+        ASSERT_TRUE(OfflineEarningsPopUp::IsShowing());
+        Pause(); // and the system ends the game in the background
+        _exit(HasFailure());
+    });
+    SkipTime(200'000);
+    Start();
+    EXPECT_EQ(TextOnScreen("Stage/Amount"), "$6") << "counted from the pause before the one that offered them";
+}
+
 TEST_F(OfflineEarnings, OutlastTheBackKeyAndComeAgainAcrossTheEndOf32BitTime) {
     Start();
     StayAway(130);

@@ -152,9 +152,11 @@ void UpgradeManager::CheckOfflineEarnings() {
 void UpgradeManager::OnPause(bool paused) {
     if (!m_hasOfflineEarnings || !m_initialised)
         return;
-    if (paused)
+    // Earnings on show are not paid yet, and the system may end the game in the background: the time that they
+    // stand for is counted again from the stamp before them until a button pays them.
+    if (paused && !OfflineEarningsPopUp::IsShowing())
         ResetOfflineTime();
-    else
+    else if (!paused)
         CheckOfflineEarnings();
 }
 
