@@ -14,6 +14,8 @@
 #include "support/WaitFor.h"
 #include "support/app/AppTest.h"
 
+#include <SDL_image.h>
+
 using namespace NuCore::Utils;
 using testing::ElementsAre;
 
@@ -106,38 +108,70 @@ TEST_F(WebImageTest, ReadsFiveFilesAFrameAndCancelsOneThatWaits) {
     EXPECT_EQ(m_answers.size(), 6u);
 }
 
+/// A JPEG of that size, written by the image library.
+std::string Jpeg(const ScratchFolder& folder, int width, int height) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    SDL_FillRect(surface.get(), nullptr, 0xFF336699);
+    const std::filesystem::path file = folder / fmt::format("{}x{}.jpg", width, height);
+    EXPECT_EQ(IMG_SaveJPG(surface.get(), file.c_str(), 90), 0) << SDL_GetError();
+    return Files::Read(file).value_or("");
+}
+
 TEST_F(WebImageTest, APictureDeclaredLargerThanTheRendererTakesIsNeverDecoded) {
     const ScratchFolder folder;
     Texture(2100, 2100).SavePng(folder / "wide.png");
     const auto svg = [](const std::string& attributes) {
         return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + R"(><rect width="9" height="9"/></svg>)";
     };
-    const std::string jpegFrame("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03", 18);
+    const auto within = [](std::string outer, const std::string& inner) {
+        return outer.insert(outer.find('>') + 1, inner);
+    };
+    const std::string small = R"(<svg width="1" height="1">)", wideJpeg = Jpeg(folder, 2100, 16);
+    // A restart marker, which has no length, then a comment that holds what reads as a small SVG.
+    const std::string disguisedJpeg = wideJpeg.substr(0, 2) + "\xFF\xD0\xFF\xFE" + std::string(1, '\0') +
+                                      static_cast<char>(small.size() + 2) + small + wideJpeg.substr(2);
     const struct {
         std::string name;
         std::string bytes;
-        bool isDecoded;
-    } cases[] = {{"svg", svg(R"(width="2500" height="2500")"), false},
-                 {"svg in millimetres", svg(R"(width="560mm" height="10mm")"), false},
-                 {"svg by its view", svg(R"(viewBox="0 0 10 2100")"), false},
-                 {"png", Files::Read(folder / "wide.png").value(), false},
-                 {"jpeg", jpegFrame + std::string(64, '\0'), false},
-                 {"svg at the limit", svg(R"(stroke-width="9999" width="2048" height="2")"), true},
-                 {"svg in inches", svg(R"(width="0.5in" height="20px")"), true}};
+        int decodedWidth; ///< 0: never decoded
+    } cases[] = {
+        {"svg", svg(R"(width="2500" height="2500")"), 0},
+        {"svg in millimetres", svg(R"(width="560mm" height="10mm")"), 0},
+        {"svg by its view", svg(R"(viewBox="0 0 10 2100")"), 0},
+        {"svg behind a comment that holds a small one", "<!-- " + small + " -->" + svg(R"(width="2500" height="2500")"),
+         0},
+        {"svg behind a comment that ends early", "<!-- a > b " + small + " -->" + svg(R"(width="2500" height="9")"), 0},
+        {"svg whose nested svg is larger", within(svg(R"(width="9" height="9")"), svg(R"(width="2500" height="9")")),
+         0},
+        {"png", Files::Read(folder / "wide.png").value(), 0},
+        {"jpeg", wideJpeg, 0},
+        {"jpeg behind a marker of no length", disguisedJpeg, 0},
+        {"svg at the limit", svg(R"(stroke-width="9999" width="2048" height="2")"), 2048},
+        {"svg in inches", svg(R"(width="0.5in" height="20px")"), 48},
+        {"svg behind a declaration and a comment",
+         "<?xml version=\"1.0\"?><!-- " + small + " -->" + svg(R"(width="7" height="9")"), 7},
+        {"svg in a defs beside the root",
+         within(svg(R"(width="6" height="9")"), "<defs>" + svg(R"(width="2500" height="9")") + "</defs>"), 6},
+        {"jpeg within the limits", Jpeg(folder, 30, 20), 30}};
     const LoopbackServer server([&](const LoopbackServer::Request& request) {
         return LoopbackServer::Answer{.body = cases[std::stoi(request.path.substr(1))].bytes};
     });
     for (size_t index = 0; index < std::size(cases); ++index) {
         SCOPED_TRACE(cases[index].name);
         m_answers.clear();
+        m_held.clear();
         WebImage::Request(
             server.Url(fmt::format("/{}", index)), [&](const auto& image) { m_held.push_back(image.texture); },
             [&](const std::string& error) { m_answers.push_back(error); }, {}, "key");
         RunFrames(4);
-        EXPECT_EQ(m_answers.empty(), cases[index].isDecoded);
+        if (cases[index].decodedWidth == 0) {
+            EXPECT_THAT(m_answers, ElementsAre("not a picture"));
+        } else {
+            ASSERT_EQ(m_held.size(), 1u);
+            EXPECT_EQ(m_held[0]->Width(), cases[index].decodedWidth);
+        }
     }
-    EXPECT_EQ(m_held.size(), 2u);
-    EXPECT_EQ(m_held.at(1)->Width(), 48);
 }
 
 TEST_F(WebImageTest, ADestroyedComponentHearsNothingButTheFileIsKept) {

@@ -25,32 +25,38 @@ std::atomic<int> s_largestSide = Texture::LEAST_LARGEST_SIDE;
 
 /// Whether the size that the bytes declare is one to decode. A picture from the network may declare any size in a few
 /// bytes, and decoding it would take its whole size in memory, and seconds.
-bool IsWithinLimits(std::string_view bytes) {
-    const std::optional<PictureSize> size = PictureSize::Declared(bytes);
-    if (!size)
-        return false;
+bool IsWithinLimits(const PictureSize& size) {
     const int largestSide = s_largestSide;
-    if (size->width <= largestSide && size->height <= largestSide && size->Pixels() <= Texture::MAX_PIXELS)
+    if (size.width <= largestSide && size.height <= largestSide && size.Pixels() <= Texture::MAX_PIXELS)
         return true;
-    Log::Warning("A picture of {}x{} is not decoded: the largest has {} pixels a side and {} in all", size->width,
-                 size->height, largestSide, Texture::MAX_PIXELS);
+    Log::Warning("A picture of {}x{} is not decoded: the largest has {} pixels a side and {} in all", size.width,
+                 size.height, largestSide, Texture::MAX_PIXELS);
     return false;
 }
 
-/// Pictures come from the network too, so only the three expected decoders ever see the bytes.
+/// Pictures come from the network too, so only the three expected decoders ever see the bytes, and each only those
+/// that the size was read for.
 SDL_Surface* DecodeSurface(std::string_view bytes) {
-    if (!IsWithinLimits(bytes))
+    const std::optional<PictureSize> size = PictureSize::Declared(bytes);
+    if (!size || !IsWithinLimits(*size))
         return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source)
         return nullptr;
     SDL_Surface* surface = nullptr;
-    if (IMG_isPNG(source))
+    switch (size->format) {
+    case PictureSize::Format::PNG:
         surface = IMG_LoadPNG_RW(source);
-    else if (IMG_isJPG(source))
+        break;
+    case PictureSize::Format::JPEG:
         surface = IMG_LoadJPG_RW(source);
-    else if (IMG_isSVG(source))
-        surface = IMG_LoadSVG_RW(source);
+        break;
+    case PictureSize::Format::SVG:
+        // Drawn into the size that was read, which is the decoder's own: should the two ever part, the picture is
+        // scaled into the size that passed the limits rather than drawn at one that did not.
+        surface = IMG_LoadSizedSVG_RW(source, size->width, size->height);
+        break;
+    }
     SDL_RWclose(source);
     return surface;
 }

@@ -25,8 +25,9 @@ public:
     /// game's pictures come as PNGs that the build makes, and a broken one of those fails at `Pixels`. Throws
     /// `AssetError`.
     static std::shared_ptr<Texture> Load(std::string_view name);
-    /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these, and when the size that they
-    /// declare is larger than the renderer's largest picture or than `MAX_PIXELS`, which one line of the log tells.
+    /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these, when their size cannot be read
+    /// in their own format (`PictureSize::Declared`, which also picks the decoder), and when the size that they declare
+    /// is larger than the renderer's largest picture or than `MAX_PIXELS`, which one line of the log tells.
     /// Only the bytes are kept, and decoded again when the pixels are asked for: a downloaded picture may wait long
     /// before it is shown. Any thread may call it.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
