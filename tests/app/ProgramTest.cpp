@@ -88,6 +88,13 @@ TEST_F(ProgramTest, TouchesNothingForABadCommandLineOrAQuestion) {
         {R"({"uatUrl": "https://127.0.0.1:743/uat"})", R"(: "uatUrl")"},
         {R"({"analyticsUrl": "127.0.0.1:743/analytics-batch"})", R"(: "analyticsUrl")"},
         {R"({"analyticsUrl": "wss://127.0.0.1:743/analytics-batch"})", R"(: "analyticsUrl")"},
+        // Each of these names no host, so every request to it would fail.
+        {R"({"liveUrl": "http://:8080/"})", R"(: "liveUrl")"},
+        {R"({"liveUrl": "https://@/"})", R"(: "liveUrl")"},
+        {R"({"imageUrl": "http://?/"})", R"(: "imageUrl")"},
+        {R"({"imageUrl": "http://#/"})", R"(: "imageUrl")"},
+        {R"({"uatUrl": "https://exa mple.com/"})", R"(: "uatUrl")"},
+        {R"({"analyticsUrl": "http:///analytics-batch"})", R"(: "analyticsUrl")"},
     };
     for (const auto& [text, words] : configurations) {
         Files::Write(file, text);

@@ -1,6 +1,6 @@
 #include "platform/device/Configuration.h"
 
-#include "platform/storage/Ascii.h"
+#include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 
@@ -28,13 +28,10 @@ const std::map<std::string, std::string Configuration::*> TEXT_KEYS = {
 const std::map<std::string, bool> ADDRESS_KEYS = {
     {"liveUrl", true}, {"uatUrl", true}, {"imageUrl", true}, {"analyticsUrl", false}};
 
-bool IsWebAddress(std::string_view url, bool isBase) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string_view::npos || (isBase && !url.ends_with('/')))
-        return false;
-    const std::string_view host = url.substr(scheme + 3);
-    const std::string name = Ascii::ToLower(url.substr(0, scheme));
-    return !host.empty() && !host.starts_with('/') && (name == "http" || name == "https");
+/// Whether the text is an absolute http or https address, as every request takes it.
+bool IsWebAddress(const std::string& url, bool isBase) {
+    const std::optional<Url::Parts> parts = Url::Absolute(url);
+    return parts && (parts->scheme == "http" || parts->scheme == "https") && (!isBase || url.ends_with('/'));
 }
 
 const char* AddressFault(bool isBase) {

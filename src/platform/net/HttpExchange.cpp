@@ -62,7 +62,7 @@ HttpExchange::~HttpExchange() {
 
 void HttpExchange::Start(void* multi) {
     // The library would take the first word of a bare path for a host, and ask the name service about it.
-    if (Url::Host(m_request.url).empty())
+    if (!Url::Absolute(m_request.url))
         return Fail("Not an absolute address", true);
     m_multi = multi;
     if (!m_request.bodyFile.empty())

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 
 std::string Url::Escape(std::string_view text) {
     std::string escaped;
@@ -26,15 +27,31 @@ std::string Url::EscapeSegment(std::string_view text) {
     return segment;
 }
 
+std::optional<Url::Parts> Url::Absolute(const std::string& url) {
+    // The library also reads "http:/host" and "http:///host" as naming a host, which no one would mean.
+    const size_t scheme = url.find(':');
+    if (scheme == std::string::npos || url.compare(scheme, 3, "://") != 0 || url.compare(scheme + 3, 1, "/") == 0)
+        return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        std::string value;
+        if (curl_url_get(parsed.get(), which, &text, 0) == CURLUE_OK)
+            value = text;
+        curl_free(text);
+        return value;
+    };
+    Parts parts{part(CURLUPART_SCHEME), part(CURLUPART_HOST)};
+    if (parts.scheme.empty() || parts.host.empty())
+        return std::nullopt;
+    return parts;
+}
+
 std::string Url::Host(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    char* part = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
-        return "";
-    std::string host = part;
-    curl_free(part);
-    return host;
+    const std::optional<Parts> parts = Absolute(url);
+    return parts ? parts->host : "";
 }
 
 bool Url::IsLoopback(const std::string& url) {
