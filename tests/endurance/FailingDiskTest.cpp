@@ -105,7 +105,7 @@ protected:
 };
 
 std::string NameOfKind(const TestParamInfo<Kind>& test) {
-    return std::array{"Once", "ForGood", "Death"}[test.index];
+    return std::array{"Once", "ForGood", "Death", "WritesNothing"}[test.index];
 }
 
 } // namespace
@@ -136,4 +136,5 @@ TEST_P(FailingDisk, DoesNotLoseTheGoodCopyWhileDamagedPreferencesAreRestored) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailingDisk, Values(Kind::ONCE, Kind::FOR_GOOD, Kind::DEATH), NameOfKind);
+INSTANTIATE_TEST_SUITE_P(, FailingDisk, Values(Kind::ONCE, Kind::FOR_GOOD, Kind::DEATH, Kind::WRITES_NOTHING),
+                         NameOfKind);

@@ -12,12 +12,17 @@ FileFaults::Kind s_kind;
 std::atomic<int> s_operationsLeft = 0;
 std::function<void(const std::filesystem::path&, bool)> s_watcher = [](const std::filesystem::path&, bool) {};
 
-bool FailsNow() {
+/// Counts an operation; true when the fault is aimed at it.
+bool IsHit() {
     if (!s_isArmed || --s_operationsLeft > 0)
         return false;
     if (s_kind == FileFaults::Kind::DEATH)
         raise(SIGKILL);
-    if (s_kind == FileFaults::Kind::ONCE && s_operationsLeft < 0)
+    return s_kind != FileFaults::Kind::ONCE || s_operationsLeft == 0;
+}
+
+bool FailsNow() {
+    if (!IsHit() || s_kind == FileFaults::Kind::WRITES_NOTHING)
         return false;
     errno = EIO;
     return true;
@@ -60,7 +65,11 @@ int __wrap_mkostemp(char* pattern, int flags) {
 }
 
 ssize_t __wrap_write(int descriptor, const void* bytes, size_t size) {
-    return FailsNow() ? -1 : __real_write(descriptor, bytes, s_isArmed && size > 8 ? size - 8 : size);
+    if (IsHit()) {
+        errno = s_kind == FileFaults::Kind::WRITES_NOTHING ? 0 : EIO;
+        return s_kind == FileFaults::Kind::WRITES_NOTHING ? 0 : -1;
+    }
+    return __real_write(descriptor, bytes, s_isArmed && size > 8 ? size - 8 : size);
 }
 
 int __wrap_fsync(int descriptor) {

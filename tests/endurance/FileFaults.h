@@ -14,6 +14,9 @@ enum class Kind {
     FOR_GOOD,
     /// The process ends instead of doing it.
     DEATH,
+    /// From that operation on, each write takes none of its bytes and returns 0, leaving `errno` at 0, as some
+    /// drivers of a full device do; the other operations work.
+    WRITES_NOTHING,
 };
 
 /// Aims at the nth operation from now, counting from 1. Writes are cut short meanwhile, so that a file takes several.

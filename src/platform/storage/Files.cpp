@@ -58,8 +58,9 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 
 Files::Draft::Draft(fs::path file) : m_file(std::move(file)), m_draft(m_file.string() + DRAFT_MARK + "XXXXXX") {
     m_descriptor = mkostemp(m_draft.data(), O_CLOEXEC);
-    if (m_descriptor < 0)
-        m_error = errno;
+    m_isMade = m_descriptor >= 0;
+    if (!m_isMade)
+        m_error = errno != 0 ? errno : EIO;
 }
 
 Files::Draft::~Draft() {
@@ -71,7 +72,7 @@ Files::Draft::~Draft() {
 
 bool Files::Draft::Append(std::string_view bytes) {
     if (m_error == 0 && !WriteAll(m_descriptor, bytes))
-        m_error = errno;
+        m_error = errno != 0 ? errno : EIO;
     return m_error == 0;
 }
 
@@ -80,13 +81,15 @@ bool Files::Draft::Commit() {
     if (m_error != 0 && descriptor >= 0)
         close(descriptor);
     else if (m_error == 0 && !WriteSyncAndClose(descriptor, {}))
-        m_error = errno;
+        m_error = errno != 0 ? errno : EIO;
     if (m_error == 0 && !Rename(m_draft, m_file))
-        m_error = errno;
+        m_error = errno != 0 ? errno : EIO;
     if (m_error == 0)
         return true;
     Log::Error("Cannot write {}: {}", m_file.string(), std::generic_category().message(m_error));
-    Remove(m_draft);
+    // A draft that was never made has no name of its own: the one in the pattern may be another's.
+    if (m_isMade)
+        Remove(m_draft);
     return false;
 }
 

@@ -29,7 +29,7 @@ public:
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
-    /// False once a write has failed; later ones are not tried.
+    /// False once a write has failed, one that writes nothing included; later ones are not tried.
     bool Append(std::string_view bytes);
     /// Syncs the bytes and gives them the file's name. A failure is logged and returns false.
     bool Commit();
@@ -39,6 +39,8 @@ private:
     std::string m_draft;
     int m_descriptor = -1;
     int m_error = 0;
+    /// Whether the draft's file was created, so that its name is its own.
+    bool m_isMade = false;
 };
 
 /// Deletes what writes into the directory left behind when their process was killed. None may be under way.

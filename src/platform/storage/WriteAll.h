@@ -10,8 +10,9 @@
 namespace Files {
 
 /// Writes all of `bytes` to an open file or socket, going on after a signal; false on an error, with `errno` telling
-/// it. Writing to a socket whose other end has gone is such an error, and raises no SIGPIPE. Inline, so that the video
-/// program has it without the engine's library.
+/// it. Writing to a socket whose other end has gone is such an error, and raises no SIGPIPE, and so is a write that
+/// takes none of the bytes, as some drivers of a full device answer: `EIO`, since it sets no `errno` of its own.
+/// Inline, so that the video program has it without the engine's library.
 inline bool WriteAll(int descriptor, std::string_view bytes) {
     struct stat status {};
     const bool socket = fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
@@ -20,6 +21,8 @@ inline bool WriteAll(int descriptor, std::string_view bytes) {
                                        : write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
