@@ -47,6 +47,8 @@ const Failure FAILURES[] = {
     {"CodeZero", 200, OnlineServerTest::Wrap(R"({"status":{"code":0,"message":"m"},"resources":{}})")},
     {"NoStatus", 200, OnlineServerTest::Wrap(R"({"resources":{}})")},
     {"NoResources", 200, OnlineServerTest::Wrap(R"({"status":{"code":201}})")},
+    {"EmptyResources", 200, OnlineServerTest::Success()},
+    {"NoPlayer", 200, OnlineServerTest::Success(R"({"object_id": "l1", "l1": {"object_type": "crestrider_level"}})")},
 };
 
 class FailingCreation : public Identity, public WithParamInterface<Failure> {};

@@ -50,8 +50,6 @@ const std::string& PlayerHandler::PlayerId() const {
 void PlayerHandler::PlayerCreated(const std::shared_ptr<Player>& player) {
     m_creationRetrySeconds = FIRST_RETRY_SECONDS;
     Darivezu::Analytics()->SetPlayerID(PlayerId());
-    if (!player)
-        return;
     Darivezu::Analytics()->AddEvent(NuAnalytics::PlayerCreatedSchema(player->country, m_segmentIDs));
     SetPlayer(player);
     ServerEvents::SendNewPlayerEvent(player);

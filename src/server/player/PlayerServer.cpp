@@ -9,7 +9,7 @@ namespace NuServer {
 namespace {
 
 void NewPlayerSuccess(PlayerServer::IDelegate& delegate, const Response& handler) {
-    delegate.PlayerCreated(handler->GetHitFromIndex<Player>(0));
+    delegate.PlayerCreated(PlayersRequest::CreatedPlayer(*handler));
 }
 
 void NewPlayerError(PlayerServer::IDelegate& delegate, const JsonTable& error) {

@@ -8,11 +8,11 @@ namespace NuServer {
 /// Creates, fetches and updates the player.
 class PlayerServer : public BaseServer {
 public:
-    /// The player is null when the answer holds none.
     struct IDelegate {
         virtual ~IDelegate() = default;
-        /// A fetch or an update has been answered.
+        /// A fetch or an update has been answered. The player is null when the answer holds none.
         virtual void HandlePlayer(const std::shared_ptr<Player>& player, const Response& handler) = 0;
+        /// Never null: a creation whose answer holds no player has failed, and goes to `Error`.
         virtual void PlayerCreated(const std::shared_ptr<Player>& player) = 0;
         virtual void Error() = 0;
     };

@@ -2,6 +2,7 @@
 
 #include "core/utils/VendorID.h"
 #include "server/Server.h"
+#include "server/cache/ResponseObjectHandler.h"
 #include "server/records/WireValues.h"
 
 namespace NuServer {
@@ -44,6 +45,10 @@ JsonTable PlayersRequest::FBAuthOptions::GeneratePayload() const {
             {"game_edition_version", gameEditionVersion}};
 }
 
+std::shared_ptr<Player> PlayersRequest::CreatedPlayer(const ResponseObjectHandler& answer) {
+    return answer.GetHitFromIndex<Player>(0);
+}
+
 void PlayersRequest::CreateUser(Server& server, const std::string& locale, ErrorCallback errorCallback,
                                 ResponseCallback successCallback, ResponseCallback cacheCallback,
                                 const JsonTable& abGroupHashTable) {
@@ -53,7 +58,13 @@ void PlayersRequest::CreateUser(Server& server, const std::string& locale, Error
         request.unAuthPayload.Set("client_ab_groups", abGroupHashTable);
     request.unAuthPayload.Set("vendor_id", NuCore::Utils::VendorID::Get());
 
-    const auto interrupt = [successCallback = std::move(successCallback)](const Response& handler) {
+    const auto interrupt = [errorCallback, successCallback = std::move(successCallback)](const Response& handler) {
+        // The identity is kept only with a player, so that a creation that gives none is asked for again.
+        if (!CreatedPlayer(*handler)) {
+            if (errorCallback)
+                errorCallback(JsonTable{{"status", "The answer holds no player"}});
+            return;
+        }
         if (s_newUserCreatedServerCallback)
             s_newUserCreatedServerCallback(handler);
         if (successCallback)

@@ -40,7 +40,12 @@ public:
         JsonTable GeneratePayload() const;
     };
 
-    /// Creates the player. The user-creation hook sees the answer before `successCallback` does.
+    /// The player that the answer to a creation holds: its first hit. An answer without one, even a success, is a
+    /// failed creation.
+    static std::shared_ptr<Player> CreatedPlayer(const ResponseObjectHandler& answer);
+
+    /// Creates the player. The user-creation hook sees the answer before `successCallback` does. An answer that holds
+    /// no player goes to `errorCallback` instead, and the hook does not see it.
     static void CreateUser(Server& server, const std::string& locale, ErrorCallback errorCallback,
                            ResponseCallback successCallback, ResponseCallback cacheCallback,
                            const JsonTable& abGroupHashTable);
