@@ -10,6 +10,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace NuCore::SaveData;
 namespace fs = std::filesystem;
@@ -36,9 +40,10 @@ protected:
     }
 
     /// Rewrites the bucket's entry in a preferences file, as a damaged disk or an editor would.
-    static void EditEntry(const fs::path& file, const std::function<std::string(std::string)>& edit) {
+    static void EditEntry(const fs::path& file, const std::function<std::string(std::string)>& edit,
+                          const char* bucket = BUCKET) {
         Json preferences = Json::Parse(Files::Read(file).value());
-        Json& entry = *preferences.AsTable().Find(BUCKET);
+        Json& entry = *preferences.AsTable().Find(bucket);
         entry = edit(entry.AsString());
         ASSERT_TRUE(Files::Write(file, preferences.Dump()));
     }
@@ -72,6 +77,44 @@ const Damage DAMAGES[] = {
     {"no table", [](std::string) { return std::string("[1]"); }},
     {"compressed not a boolean", [](std::string) { return std::string(R"({"compressed":1, "data":""})"); }},
     {"data not Base64", [](std::string) { return std::string(R"({"compressed":true, "data":"!!"})"); }},
+};
+
+/// The entry of a bucket in a preferences file.
+std::string EntryIn(const fs::path& file, const char* bucket) {
+    return Json::Parse(Files::Read(file).value())[bucket].AsString();
+}
+
+/// Makes a folder refuse new files, as one on a full disk or without the right to write does, while this lives.
+/// Root passes over a folder's permissions, so this thread gives up that right meanwhile.
+class RefusingFolder {
+public:
+    explicit RefusingFolder(fs::path folder) : m_folder(std::move(folder)) {
+        fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+        SetOverride(false);
+        const int probe = open((m_folder / "probe").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        EXPECT_LT(probe, 0) << "the folder takes new files";
+        if (probe >= 0)
+            close(probe);
+    }
+    ~RefusingFolder() {
+        SetOverride(true);
+        fs::permissions(m_folder, fs::perms::owner_all);
+    }
+    RefusingFolder(const RefusingFolder&) = delete;
+    RefusingFolder& operator=(const RefusingFolder&) = delete;
+
+private:
+    static void SetOverride(bool isOn) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return;
+        constexpr uint32_t OVERRIDE = 1u << CAP_DAC_OVERRIDE;
+        data[0].effective = isOn ? data[0].effective | (data[0].permitted & OVERRIDE) : data[0].effective & ~OVERRIDE;
+        syscall(SYS_capset, &header, data);
+    }
+
+    fs::path m_folder;
 };
 
 int LinesNaming(const std::string& log, const std::string& word) {
@@ -251,6 +294,44 @@ TEST_F(SaveDataTest, ABucketDamagedInBothCopiesStartsEmptyAndItsBytesAreKept) {
     EXPECT_EQ(LinesNaming(Relaunch(), aside.filename().string() + "2"), 1);
     EXPECT_EQ(Files::Read(aside), damaged);
     EXPECT_EQ(Files::Read(aside.string() + "2"), "[1]");
+}
+
+TEST_F(SaveDataTest, ABucketWhoseDamageCannotBeSetAsideStopsNothingAndLosesNoByte) {
+    m_store->SetString(BucketDevice::VENDOR_ID, "", "device");
+    m_store->SetLong(KEY, "money", 500);
+    m_store->Save();
+    EditEntry(m_file, DAMAGES[1].apply, BucketDevice::BUCKET_KEY);
+    EditEntry(m_goodCopy, DAMAGES[2].apply, BucketDevice::BUCKET_KEY);
+    const std::string damaged = EntryIn(m_file, BucketDevice::BUCKET_KEY);
+    const std::string damagedGood = EntryIn(m_goodCopy, BucketDevice::BUCKET_KEY);
+
+    {
+        const RefusingFolder refusing(m_temp / "data");
+        const std::string log = Relaunch();
+        EXPECT_EQ(LinesNaming(log, BucketDevice::BUCKET_KEY), 1) << log;
+        EXPECT_EQ(m_store->GetString(BucketDevice::VENDOR_ID, "", "none"), "none");
+        EXPECT_EQ(m_store->GetLong(KEY, "money", 0), 500) << "a later bucket is read all the same";
+        m_store->SetString(BucketDevice::VENDOR_ID, "", "new device");
+        m_store->SetLong(KEY, "money", 600);
+        m_store->Save();
+    }
+    // The back-end client saves the preferences on its own, and that save must keep both damaged entries.
+    Preferences::SetString("identity", "player");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(EntryIn(m_file, BucketDevice::BUCKET_KEY), damaged);
+    EXPECT_EQ(EntryIn(m_goodCopy, BucketDevice::BUCKET_KEY), damagedGood);
+
+    // The first save of the buckets that can keep the bytes keeps them, and then writes the bucket over its entry.
+    m_store->Save();
+    const fs::path aside = m_temp / "data/preferences.json.BUCKET_DEVICE.damaged";
+    EXPECT_EQ(Files::Read(aside), damaged);
+    EXPECT_EQ(Files::Read(aside.string() + "2"), damagedGood);
+    for (const fs::path& file : {m_file, m_goodCopy}) {
+        Preferences::Load(file);
+        Reload();
+        EXPECT_EQ(m_store->GetString(BucketDevice::VENDOR_ID, "", ""), "new device") << file;
+        EXPECT_EQ(m_store->GetLong(KEY, "money", 0), 600) << file;
+    }
 }
 
 TEST_F(SaveDataTest, KeepsTheOldEntryOfABucketThatCannotBeEncoded) {

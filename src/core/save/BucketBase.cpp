@@ -61,6 +61,15 @@ void BucketBase::DeleteAll() {
 void BucketBase::SaveToDisk() {
     if (!m_needsSaveToDisk)
         return;
+    if (!m_damagedBytes.empty()) {
+        // The entry holds them until they are kept elsewhere; a failure was said when they were found.
+        try {
+            const std::string kept = SetDamagedBytesAside();
+            Log::Warning("The damaged bytes of the save bucket {} were kept as {}", m_bucketKey, kept);
+        } catch (const std::runtime_error&) {
+            return;
+        }
+    }
     const auto text = EntryText();
     if (!text)
         return Log::Error("The save bucket {} cannot be encoded", m_bucketKey);
@@ -97,16 +106,31 @@ void BucketBase::Recover(const std::string& damaged) {
         m_data = std::move(*items);
         Log::Warning("The save bucket {} is damaged and was read from the last good copy", m_bucketKey);
     } else {
-        // The good copy is overwritten at the next save, so its own damage is kept as well when it differs.
-        std::vector<std::string> kept = {Preferences::SetAside(m_bucketKey, damaged)};
-        if (good && *good != damaged)
-            kept.push_back(Preferences::SetAside(m_bucketKey, *good));
         m_data = JsonTable();
-        Log::Warning("The save bucket {} is damaged in both copies and starts empty; its bytes were kept as {}",
-                     m_bucketKey, fmt::join(kept, " and "));
+        // The good copy is overwritten at the next save, so its own damage is kept as well when it differs.
+        m_damagedBytes = {damaged};
+        if (good && *good != damaged)
+            m_damagedBytes.push_back(*good);
+        try {
+            const std::string kept = SetDamagedBytesAside();
+            Log::Warning("The save bucket {} is damaged in both copies and starts empty; its bytes were kept as {}",
+                         m_bucketKey, kept);
+        } catch (const std::runtime_error& error) {
+            Log::Warning("The save bucket {} is damaged in both copies and starts empty, and its entry is left as it "
+                         "is until its bytes can be set aside: {}",
+                         m_bucketKey, error.what());
+        }
     }
     m_needsSaveToDisk = true;
-    SaveToDisk();
+    if (m_damagedBytes.empty())
+        SaveToDisk();
+}
+
+std::string BucketBase::SetDamagedBytesAside() {
+    std::vector<std::string> kept;
+    for (; !m_damagedBytes.empty(); m_damagedBytes.erase(m_damagedBytes.begin()))
+        kept.push_back(Preferences::SetAside(m_bucketKey, m_damagedBytes.front()));
+    return fmt::format("{}", fmt::join(kept, " and "));
 }
 
 JsonTable BucketBase::BuildCompressedData() const {

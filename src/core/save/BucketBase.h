@@ -47,12 +47,15 @@ public:
     void DeleteAll();
     const JsonTable& GetData() const { return m_data; }
 
-    /// Writes the entry if the bucket has changed. One that cannot be encoded keeps its old entry and stays changed.
+    /// Writes the entry if the bucket has changed. One that cannot be encoded keeps its old entry and stays changed,
+    /// and so does one whose damaged bytes still cannot be set aside, which each save tries again first.
     void SaveToDisk();
     /// Reads the entry. A damaged one is read from the preferences' last good copy instead; when that is damaged
     /// too, the bucket starts empty and the damaged bytes are set aside beside the preferences. Either way the
     /// bucket's sound entry replaces the damaged one in the preferences at once, so that no later save of theirs
-    /// hands the damage on to the good copy. Throws `std::runtime_error` when damaged bytes cannot be set aside.
+    /// hands the damage on to the good copy. Damaged bytes that cannot be set aside, on a full disk or in a folder
+    /// that refuses new files, are said in one line and stop nothing: the bucket starts empty, and its damaged entry
+    /// stays until a save can set them aside.
     void LoadFromDisk();
 
     /// The envelope around the items. Throws when they cannot be encoded.
@@ -74,11 +77,16 @@ private:
     /// The items of an entry's text; nothing when it is damaged.
     static std::optional<JsonTable> ItemsOf(const std::string& text);
     void Recover(const std::string& damaged);
+    /// Sets aside the damaged bytes that wait, and returns the names that they were kept as. Throws
+    /// `std::runtime_error` at the first that cannot be, which waits on with those after it.
+    std::string SetDamagedBytesAside();
 
     std::string m_bucketKey;
     std::vector<std::string> m_itemKeys;
     JsonTable m_data;
     bool m_needsSaveToDisk = false;
+    /// Damaged bytes of the entry that could not be set aside yet, which the entry keeps until they are.
+    std::vector<std::string> m_damagedBytes;
     bool m_recievedRecentServerData = false;
 };
 

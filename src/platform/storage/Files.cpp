@@ -77,6 +77,13 @@ bool Files::Draft::Append(std::string_view bytes) {
 }
 
 bool Files::Draft::Commit() {
+    const std::error_code error = TryCommit();
+    if (error)
+        Log::Error("Cannot write {}: {}", m_file.string(), error.message());
+    return !error;
+}
+
+std::error_code Files::Draft::TryCommit() {
     const int descriptor = std::exchange(m_descriptor, -1);
     if (m_error != 0 && descriptor >= 0)
         close(descriptor);
@@ -85,12 +92,11 @@ bool Files::Draft::Commit() {
     if (m_error == 0 && !Rename(m_draft, m_file))
         m_error = errno != 0 ? errno : EIO;
     if (m_error == 0)
-        return true;
-    Log::Error("Cannot write {}: {}", m_file.string(), std::generic_category().message(m_error));
+        return {};
     // A draft that was never made has no name of its own: the one in the pattern may be another's.
     if (m_isMade)
         Remove(m_draft);
-    return false;
+    return {m_error, std::generic_category()};
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Whole-file operations, usable from any thread. None throws; bytes travel in strings.
 /// What they create is private to the user.
@@ -33,6 +34,8 @@ public:
     bool Append(std::string_view bytes);
     /// Syncs the bytes and gives them the file's name. A failure is logged and returns false.
     bool Commit();
+    /// The same, but a failure is not logged: its reason is returned, and no error once the file has the bytes.
+    std::error_code TryCommit();
 
 private:
     std::filesystem::path m_file;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,8 @@ using Values = std::map<std::string, Json>;
 Values s_values;
 fs::path s_file;
 bool s_changed = false;
+/// The parts whose damaged bytes could not be set aside yet.
+std::set<std::string> s_partsAwaitingSetAside;
 
 const Json* Find(const std::string& key, Json::Kind kind) {
     const auto found = s_values.find(key);
@@ -137,6 +140,7 @@ void Preferences::Load(const fs::path& file) {
     s_file = file;
     s_values.clear();
     s_changed = false;
+    s_partsAwaitingSetAside.clear();
     if (!fs::exists(file))
         return;
     const std::string text = ReadText(file);
@@ -166,8 +170,13 @@ std::string Preferences::SetAside(const std::string& part, const std::string& te
     if (s_file.empty())
         throw std::runtime_error(fmt::format("the damaged {} has no file to be set aside beside", part));
     const fs::path aside = FreeDamagedName(fmt::format("{}.{}", s_file.string(), part));
-    if (!Files::Write(aside, text))
-        throw std::runtime_error(fmt::format("the damaged {} cannot be set aside", part));
+    Files::Draft draft(aside);
+    draft.Append(text);
+    if (const std::error_code error = draft.TryCommit()) {
+        s_partsAwaitingSetAside.insert(part);
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", aside.filename().string(), error.message()));
+    }
+    s_partsAwaitingSetAside.erase(part);
     return aside.filename().string();
 }
 
@@ -178,6 +187,7 @@ bool Preferences::Save() {
     if (!Files::Write(s_file, text))
         return false;
     s_changed = false;
-    Files::Write(LastGoodCopy(), text);
+    if (s_partsAwaitingSetAside.empty())
+        Files::Write(LastGoodCopy(), text);
     return true;
 }

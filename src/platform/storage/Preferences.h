@@ -33,10 +33,13 @@ void Load(const std::filesystem::path& file);
 std::optional<std::string> GetLastGoodString(const std::string& key);
 
 /// Keeps `text`, the damaged bytes of one part of the store, in a new file beside it whose name holds `part`, and
-/// returns that name. Throws `std::runtime_error` when it cannot.
+/// returns that name. Throws `std::runtime_error`, which logs nothing and tells why, when it cannot: the damaged bytes
+/// of that part then wait to be set aside until a later call for it succeeds, and meanwhile `Save` leaves the last
+/// good copy as it is, since it may hold others.
 std::string SetAside(const std::string& part, const std::string& text);
 
-/// Writes the store if it has changed. A failure is logged, leaves the old file whole and returns false.
+/// Writes the store if it has changed, and then its last good copy. A failure is logged, leaves the old file whole
+/// and returns false.
 bool Save();
 
 } // namespace Preferences
