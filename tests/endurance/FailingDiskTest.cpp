@@ -138,3 +138,15 @@ TEST_P(FailingDisk, DoesNotLoseTheGoodCopyWhileDamagedPreferencesAreRestored) {
 
 INSTANTIATE_TEST_SUITE_P(, FailingDisk, Values(Kind::ONCE, Kind::FOR_GOOD, Kind::DEATH, Kind::WRITES_NOTHING),
                          NameOfKind);
+
+// A draft that could not be made has only the pattern for a name, which may be another's file.
+TEST(FailedDraft, RemovesNoFileThatItDidNotMake) {
+    const ScratchFolder folder;
+    const fs::path file = folder / "preferences.json";
+    const fs::path patternNamed = file.string() + ".draft-XXXXXX";
+    Files::Write(patternNamed, "not the draft's");
+    FileFaults::Arm(Kind::ONCE, 1);
+    EXPECT_FALSE(Files::Write(file, "new"));
+    EXPECT_TRUE(FileFaults::Disarm());
+    EXPECT_EQ(Files::Read(patternNamed), "not the draft's");
+}
