@@ -4,7 +4,12 @@
 #include "platform/storage/Preferences.h"
 #include "support/app/OnlineAppTest.h"
 
+#include <algorithm>
+#include <numeric>
+#include <unistd.h>
+
 using namespace NuAnalytics;
+using testing::WithParamInterface;
 
 namespace {
 
@@ -18,9 +23,18 @@ public:
 
     static int PageCount() { return Preferences::GetInt("num_analytics_pages"); }
 
-    static void SendProbes(int count) {
-        for (int number = 0; number < count; ++number)
+    static void SendProbes(int count, int first = 0) {
+        for (int number = first; number < first + count; ++number)
             Darivezu::Analytics()->SendEvent("probe", "number", number);
+    }
+
+    /// The numbers of the probes that the back end has, in order.
+    std::vector<int> ArrivedNumbers() const {
+        std::vector<int> numbers;
+        for (const Json& probe : Arrived("probe"))
+            numbers.push_back(probe["parameters"]["number"].AsInt());
+        std::ranges::sort(numbers);
+        return numbers;
     }
 
     /// The events of that name that the back end has.
@@ -106,6 +120,71 @@ TEST_F(BackEndEvents, PassOverDamagedAndMissingPages) {
     EXPECT_EQ(PageCount(), 0);
     for (int page = 0; page < 5; ++page)
         EXPECT_FALSE(Files::Exists(Page(page))) << page;
+}
+
+TEST_F(BackEndEvents, OutliveAKillRightAfterTheirPageIsWritten) {
+    backend.Stop();
+    for (int run = 0; run < 2; ++run) {
+        InEarlierRun([&] {
+            Boot();
+            SendProbes(PAGE, run * PAGE);
+            _exit(HasFailure()); // as a kill would end it, with neither a pause nor a quit
+        });
+    }
+    backend.Start();
+    Boot();
+    Settle();
+    std::vector<int> expected(2 * PAGE);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(ArrivedNumbers(), expected);
+}
+
+/// Whether the app pauses, and so writes the queue to disk, before it is killed with a page in flight.
+class PageInFlight : public BackEndEvents, public WithParamInterface<bool> {};
+
+TEST_P(PageInFlight, IsKeptUntilTheBackEndHasTakenIt) {
+    backend.Stop();
+    InEarlierRun([this] {
+        Boot();
+        SendProbes(PAGE);
+    });
+    backend.Start();
+    backend.Drop("analytics_events", true);
+    InEarlierRun([this] {
+        Boot();
+        Settle();
+        ASSERT_FALSE(backend.Requests("analytics_events").empty());
+        if (GetParam())
+            Pause();
+        _exit(HasFailure());
+    });
+    backend.ClearFaults();
+    Boot();
+    Settle();
+    ExpectOnePageOfProbes();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PageInFlight, testing::Bool(),
+                         [](const auto& test) { return test.param ? "PausedFirst" : "KilledAtOnce"; });
+
+TEST_F(BackEndEvents, KeepAPageThatCannotBeReadForALaterRun) {
+    Files::MakeDirectory(options.dataDirectory);
+    SeedPreferences({{"num_analytics_pages", 2}});
+    create_symlink("/proc/self/mem", Page(0)); // whose first bytes give an input/output error
+    Files::Write(Page(1), R"([{"event_type": "probe", "parameters": {"number": 1}}])");
+    InEarlierRun([this] {
+        Boot();
+        Settle();
+        EXPECT_EQ(ArrivedNumbers(), std::vector<int>{1});
+        EXPECT_TRUE(Files::Exists(Page(0)));
+        EXPECT_EQ(PageCount(), 1);
+    });
+    remove(Page(0));
+    Files::Write(Page(0), R"([{"event_type": "probe", "parameters": {"number": 0}}])");
+    Boot();
+    Settle();
+    EXPECT_EQ(ArrivedNumbers(), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(Files::Exists(Page(0)));
 }
 
 TEST_F(BackEndEvents, DoNotCountAPageThatCouldNotBeWritten) {

@@ -1,6 +1,7 @@
 #include "analytics/named/AnalyticLocalStorage.h"
 
 #include "core/utils/JsonSerializer.h"
+#include "platform/device/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -8,6 +9,7 @@
 #include "settings/GameSettingsEvents.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace NuAnalytics {
 
@@ -20,30 +22,62 @@ std::filesystem::path PagePath(int page) {
     return DataDirectory::Persistent() / (AnalyticLocalStorage::SAVE_FILE + std::to_string(page));
 }
 
+/// The number of a page file's name; -1 for any other name.
+int PageNumber(const std::string& name) {
+    const std::string_view prefix = AnalyticLocalStorage::SAVE_FILE;
+    int page = -1;
+    if (!name.starts_with(prefix) || name.size() == prefix.size())
+        return -1;
+    const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), page);
+    return error == std::errc() && end == name.data() + name.size() ? page : -1;
+}
+
 } // namespace
 
 void AnalyticLocalStorage::Init() {
-    m_numPages = std::max(Preferences::GetInt(PREFS_KEY), 0);
+    CountPages();
     NuGameSettings::GameSettingsEvents::GameSettingsUpdated.Add(this, &AnalyticLocalStorage::GotUserID);
 }
 
 void AnalyticLocalStorage::SaveEvents(const JsonList& records) {
     const auto text = JsonSerializer::JsonEncode(records);
     if (text && Files::Write(PagePath(m_numPages), *text))
-        SetNumPages(m_numPages + 1);
+        CountPages();
 }
 
 void AnalyticLocalStorage::GotUserID() {
     for (int page = 0; page < m_numPages; ++page) {
-        const Json records = JsonSerializer::JsonDecode(Files::Read(PagePath(page)).value_or(""));
-        if (records.IsList())
-            ServerAnalytics::Send(ServerAnalytics::AnalyticsOptions(records.AsList(), false), nullptr, nullptr);
-        Files::Remove(PagePath(page));
+        const std::filesystem::path path = PagePath(page);
+        if (!Files::Exists(path))
+            continue;
+        const auto text = Files::Read(path);
+        if (!text) {
+            Log::Warning("Cannot read {}; it is kept for later", path.string());
+            continue;
+        }
+        const Json records = JsonSerializer::JsonDecode(*text);
+        if (records.IsList() && !records.AsList().empty())
+            ServerAnalytics::SendKept(ServerAnalytics::AnalyticsOptions(records.AsList(), false),
+                                      Guard(this, [this, page](const NuServer::Response&) { PageTaken(page); }));
+        else
+            Files::Remove(path);
     }
-    SetNumPages(0);
+    CountPages();
 }
 
-void AnalyticLocalStorage::SetNumPages(int numPages) {
+void AnalyticLocalStorage::PageTaken(int page) {
+    Files::Remove(PagePath(page));
+    CountPages();
+}
+
+void AnalyticLocalStorage::CountPages() {
+    int numPages = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(DataDirectory::Persistent(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (const int page = PageNumber(entry->path().filename().string()); page >= 0 && entry->is_regular_file(error))
+            numPages = std::max(numPages, page + 1);
+    }
     m_numPages = numPages;
     Preferences::SetInt(PREFS_KEY, numPages);
 }

@@ -5,7 +5,8 @@
 
 namespace NuAnalytics {
 
-/// Batches of named events that were made before the player existed, kept as numbered page files.
+/// Batches of named events that were made before the player existed, kept as numbered page files. The files are the
+/// record of what is kept: a page leaves only once the back end has taken it, and the count is found from them.
 class AnalyticLocalStorage : public Tracked {
 public:
     static constexpr const char* PREFS_KEY = "num_analytics_pages";
@@ -18,11 +19,14 @@ public:
     /// Writes the records as the next page. A page that cannot be written is lost and not counted.
     void SaveEvents(const JsonList& records);
 
-    /// Queues every page as a request of its own and deletes it. Damaged pages are deleted unsent.
+    /// Sends every page as a request of its own, and deletes each once the back end has taken it. A damaged page is
+    /// deleted unsent; one that cannot be read now is kept for the next time.
     void GotUserID();
 
 private:
-    void SetNumPages(int numPages);
+    /// One past the highest page on disk, so that no new page takes the name of one that is still kept.
+    void CountPages();
+    void PageTaken(int page);
 
     int m_numPages = 0;
 };

@@ -11,9 +11,18 @@ void ServerAnalytics::AnalyticsOptions::UpdateArgs(JsonTable& args) const {
 
 void ServerAnalytics::Send(const AnalyticsOptions& requestOptions, ErrorCallback errorCallback,
                            ResponseCallback successCallback) {
+    Send(requestOptions, true, std::move(errorCallback), std::move(successCallback));
+}
+
+void ServerAnalytics::SendKept(const AnalyticsOptions& requestOptions, ResponseCallback taken) {
+    Send(requestOptions, false, nullptr, std::move(taken));
+}
+
+void ServerAnalytics::Send(const AnalyticsOptions& requestOptions, bool keptByQueue, ErrorCallback errorCallback,
+                           ResponseCallback successCallback) {
     SendRequest({.method = "POST",
                  .endpoint = "analytics_events",
-                 .retryRequestFromDisk = true,
+                 .retryRequestFromDisk = keptByQueue,
                  .ignoreFrozenRequestsFlag = true},
                 requestOptions, std::move(errorCallback), std::move(successCallback));
 }
