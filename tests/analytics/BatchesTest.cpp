@@ -93,8 +93,20 @@ TEST_F(Batches, TakeStoredRecordsAlongOnce) {
     Log("new");
     Flush();
     Flush();
-    EXPECT_THAT(Arrived(), ElementsAre("new", "stored"));
+    EXPECT_THAT(Arrived(), ElementsAre("stored", "new"));
     EXPECT_EQ(Arrived("game_player_id").size(), backend.AnalyticsRecords().size());
+}
+
+TEST_F(Batches, TheInstallOutlivesAKillInTheFirstSecondsOfTheFirstRun) {
+    InEarlierRun([this] {
+        Boot();
+        Darivezu::Core()->SaveBucketData(); // as the consent that a first run stores does
+        _exit(HasFailure());
+    });
+    Boot();
+    Settle();
+    Flush();
+    EXPECT_THAT(Arrived("event_info_type"), Contains("player_install").Times(1));
 }
 
 TEST_F(Batches, AreRetriedAfterALostConnectionAndReportedWhenRefused) {

@@ -109,8 +109,10 @@ void AnalyticsManager::DoOnApplicationPause(bool paused) {
 void AnalyticsManager::TrySendPlayerInstallEvent() {
     if (Darivezu::Core()->GetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, false))
         return;
+    // Kept, not only cached: the mark reaches the disk with the next save of the data, which may well come before the
+    // batch leaves, and the record must not be lost to a kill in between.
     PlayerInstallSchema record;
-    LogEvent(record);
+    ForEachProvider(m_providersList, [&](BaseProvider& provider) { provider.KeepEvent(record); });
     Darivezu::Core()->SetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, true);
 }
 

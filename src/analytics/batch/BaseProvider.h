@@ -17,6 +17,8 @@ public:
 
     /// Takes the record as it stands now.
     void LogEvent(BaseSchema& schema) { LogEventInternal(schema); }
+    /// Takes a record that must outlive a kill: once this returns, it is as safe as the save data.
+    virtual void KeepEvent(BaseSchema& schema) { LogEvent(schema); }
 
 protected:
     virtual void LogEventInternal(BaseSchema& schema) = 0;

@@ -80,9 +80,11 @@ void FirehoseProvider::FlushCache() {
         SendEventsToHTTP(std::move(events));
 }
 
-void FirehoseProvider::SendEventsToHTTP(std::vector<JsonTable> events) {
-    for (JsonTable& stored : m_localStorage.GetAllEventsFromStorage(true))
-        events.push_back(std::move(stored));
+void FirehoseProvider::SendEventsToHTTP(std::vector<JsonTable> cached) {
+    // The stored records go first, since they were made before any that is cached.
+    std::vector<JsonTable> events = m_localStorage.GetAllEventsFromStorage(true);
+    for (JsonTable& event : cached)
+        events.push_back(std::move(event));
     // The collection service wants the objects back to back, with nothing between them.
     std::string body;
     for (JsonTable& event : events) {

@@ -13,6 +13,8 @@ public:
 
     void FlushSession() override { FlushCache(); }
     void AppSuspendHasBegun(bool suspend) override { m_suspendHasBegun = suspend; }
+    /// Puts it in the local store, which reaches the disk with the save data; it leaves with the next batch.
+    void KeepEvent(BaseSchema& schema) override { m_localStorage.SaveEvents({schema.GetDataHastable()}); }
 
 protected:
     void LogEventInternal(BaseSchema& schema) override;
@@ -20,7 +22,7 @@ protected:
 private:
     void TryFlushCacheOnNewEvents();
     void FlushCache();
-    void SendEventsToHTTP(std::vector<JsonTable> events);
+    void SendEventsToHTTP(std::vector<JsonTable> cached);
 
     AnalyticProviderLocalStorage m_localStorage;
     std::vector<JsonTable> m_eventCache;
