@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Template.h"
+#include "platform/math/Random.h"
 #include "server/cache/ServerCache.h"
 #include "server/player/AuthDetails.h"
 #include "server/queue/QueueItem.h"
@@ -131,13 +132,13 @@ private:
     bool IsHeldByFreeze(const Request& request) const;
     void AuthRequest(const Item& item);
     static Routine TimeoutRequest(Item item);
-    static void RetryQueueItem(QueueItem& item, bool forceRetry);
+    void RetryQueueItem(QueueItem& item, bool forceRetry);
     static void QueueItemError(QueueItem& item, const JsonTable& error, QueueStatus status = QueueStatus::ERROR);
     static void QueueItemFinished(QueueItem& item, const Response& handler);
 
     void ProcessResponseRecieved(const HTTP::Request& request, const Item& item);
     bool CheckServerKnownErrors(int status, QueueItem& item);
-    Routine ProcessingPauseTicker();
+    Routine ProcessingPauseTicker(float seconds);
     bool ProcessRedirect();
     void ProcessUpdateAvailable();
     Routine ProcessEnvelope(HTTP::Response response, Item item);
@@ -154,6 +155,8 @@ private:
     AuthDetails m_authDetails;
     Handle<IDelegate> m_delegate;
     std::vector<RoutineHandle> m_routines;
+    int m_maintenanceAnswers = 0; ///< In a row; the pause after each grows with them.
+    Random m_jitter{static_cast<std::uint64_t>(NuCore::Utils::TimeUtils::GetEpochTimeMills())};
 };
 
 } // namespace NuServer

@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 
+#include "platform/scene/Time.h"
 #include "platform/sdk/StandIn.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -53,8 +54,8 @@ const Case CASES[] = {
     {"Processing", 202, "", {}, true},
     {"Locked", 423, "", {}, true},
     {"TooOld", 426, "", {}, true},
-    {"SoftMaintenance", 428, "", {}, true},
-    {"Maintenance", 503, "", {}, true},
+    {"SoftMaintenance", 428, "", {"finished"}},
+    {"Maintenance", 503, "", {"finished"}},
     {"NoInnerEnvelope", 200, "{}", {"error -1"}},
     {"NoResources", 200, Wrap(R"({"status":{"code":200}})"), {"error -1"}},
     {"NoStatus", 200, Wrap(R"({"resources":{}})"), {"error -1"}},
@@ -109,10 +110,10 @@ TEST_F(Steering, AnErrorOfTheBackEndCarriesItsMessageAndResources) {
     EXPECT_EQ(Json(error).Dump(), R"({"code":403,"status":"no","resources":{"why":1}})");
 }
 
-TEST_F(Steering, ProcessingPausesForThirtySecondsAndMaintenanceForGood) {
+TEST_F(Steering, ProcessingPausesForThirtySecondsAndLockingForGood) {
     BootWithPlayer();
     backend.Answer(PROBE, 202);
-    backend.Answer(PROBE, 503);
+    backend.Answer(PROBE, 423);
     backend.Answer(PROBE, 200, Success());
     Ask({.endpoint = PROBE});
     RunFrames(290, 0.1f);
@@ -123,8 +124,37 @@ TEST_F(Steering, ProcessingPausesForThirtySecondsAndMaintenanceForGood) {
     EXPECT_THAT(told, IsEmpty());
 
     Client().UnPauseQueue();
+    Ask({.endpoint = "crestrider/levels"}, 0, NO_TIMEOUT, "later ");
     Settle();
-    EXPECT_THAT(told, ElementsAre("finished"));
+    EXPECT_THAT(told, ElementsAre("later finished"));
+}
+
+TEST_F(Steering, MaintenancePausesTheQueueForLongerWhileItLasts) {
+    BootWithPlayer();
+    constexpr int ANSWERS = 6;
+    for (int answer = 0; answer < ANSWERS; ++answer)
+        backend.Answer(PROBE, answer % 2 ? 428 : 503);
+    backend.Answer(PROBE, 200, Success(), true);
+    const auto sends = [&] { return backend.Requests(PROBE).size(); };
+    const auto runUntilSent = [&](size_t count) {
+        for (int frame = 0; frame < 600 && sends() < count; ++frame)
+            RunFrames(1, 0.1f);
+        return Time::RealNow();
+    };
+    Ask({.endpoint = PROBE});
+    std::vector<double> sent{runUntilSent(1)};
+    while (sent.size() < ANSWERS)
+        sent.push_back(runUntilSent(sent.size() + 1));
+    EXPECT_LT(sent[1] - sent[0], 2.5);
+    EXPECT_GT(sent[ANSWERS - 1] - sent[ANSWERS - 2], 4);
+
+    // The queue as a whole waits longer now, not only the request that met the answers.
+    RunSeconds(0.5f);
+    const double asked = Time::RealNow();
+    Ask({.endpoint = "crestrider/levels"}, 0, NO_TIMEOUT, "later ");
+    ASSERT_TRUE(RunUntil([&] { return told.size() == 2; }, 70));
+    EXPECT_GT(Time::RealNow() - asked, 8);
+    EXPECT_THAT(told, UnorderedElementsAre("finished", "later finished"));
 }
 
 TEST_F(Steering, AnAnswerWithoutItsResponseFailsAndTheSettingsAreAskedForAgain) {

@@ -112,6 +112,21 @@ TEST_F(Queue, AnAnswerOfMoreRecordsThanOneMayHoldIsAnError) {
     }
 }
 
+TEST_F(Queue, ARequestWhoseAnswersAreLostIsAskedAgainLessAndLessOften) {
+    BootWithPlayer();
+    backend.LoseAnswer(PROBE, true);
+    Ask(Upload(PROBE));
+    RunSeconds(20);
+    const size_t sends = backend.Requests(PROBE).size();
+    EXPECT_GE(sends, 3u); // the first tries go at once
+    EXPECT_LE(sends, 10u);
+
+    backend.ClearFaults();
+    backend.Answer(PROBE, 200, Success());
+    EXPECT_TRUE(RunUntil([&] { return !told.empty(); }, 70));
+    EXPECT_THAT(told, ElementsAre("finished"));
+}
+
 TEST_F(Queue, ACachedAnswerIsFreshForLessThanItsLifetime) {
     BootWithPlayer();
     backend.Answer(PROBE, 200, Success());

@@ -10,6 +10,7 @@
 #include "server/Server.h"
 #include "server/ServerEvents.h"
 #include "server/clientab/ClientABTestSystem.h"
+#include "server/queue/RetryWait.h"
 #include "server/records/WireValues.h"
 
 namespace NuServer {
@@ -37,9 +38,7 @@ void PlayerHandler::Error() {
 
 // A back end that fails is asked less and less often, and devices that failed together do not all come back at once.
 Routine PlayerHandler::CreatePlayerLater() {
-    const float seconds = m_creationRetrySeconds * m_jitter.Range(0.5f, 1.0f);
-    m_creationRetrySeconds = std::min(m_creationRetrySeconds * 2, LAST_RETRY_SECONDS);
-    co_await Wait::RealSeconds(seconds);
+    co_await Wait::RealSeconds(RetryWaitSeconds(++m_creationFailures, m_jitter));
     m_playerServer.CreatePlayer(*m_server, m_clientABGroups);
 }
 
@@ -48,7 +47,7 @@ const std::string& PlayerHandler::PlayerId() const {
 }
 
 void PlayerHandler::PlayerCreated(const std::shared_ptr<Player>& player) {
-    m_creationRetrySeconds = FIRST_RETRY_SECONDS;
+    m_creationFailures = 0;
     Darivezu::Analytics()->SetPlayerID(PlayerId());
     Darivezu::Analytics()->AddEvent(NuAnalytics::PlayerCreatedSchema(player->country, m_segmentIDs));
     SetPlayer(player);

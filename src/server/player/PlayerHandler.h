@@ -30,8 +30,6 @@ public:
     void Error() override;
 
 private:
-    static constexpr float FIRST_RETRY_SECONDS = 1, LAST_RETRY_SECONDS = 60;
-
     const std::string& PlayerId() const;
     void SetPlayer(const std::shared_ptr<Player>& player);
     void GotAdvertisingIdentifier(const std::string& advertisingId, bool trackingEnabled);
@@ -48,8 +46,8 @@ private:
     std::optional<std::string> m_notificationToken;
     Handle<Server> m_server;
     std::vector<std::string> m_segmentIDs;
-    JsonTable m_clientABGroups;                         ///< Those drawn for the creation, sent again with each try.
-    float m_creationRetrySeconds = FIRST_RETRY_SECONDS; ///< The longest wait before the next try of the creation.
+    JsonTable m_clientABGroups; ///< Those drawn for the creation, sent again with each try.
+    int m_creationFailures = 0; ///< Since the last success, which the wait before the next try grows with.
     RoutineHandle m_creationRetry;
     Random m_jitter{static_cast<std::uint64_t>(Time::UnixMilliseconds())};
     ConsentReceiver m_setConsentRecord;

@@ -26,12 +26,14 @@ struct QueueCallbacks {
 
 /// A request in the queue, with everybody who waits for it.
 struct QueueItem {
-    /// Whether the next tick sends it.
-    bool IsDue() const {
+    /// Whether it waits to be sent.
+    bool IsWaiting() const {
         return status == QueueStatus::NEW_REQUEST || status == QueueStatus::REPEAT || status == QueueStatus::REFRESH;
     }
+    /// Whether a tick at `now`, in real seconds, sends it.
+    bool IsDue(double now) const { return IsWaiting() && now >= retryTime; }
     /// Whether it is still to be sent or answered.
-    bool IsActive() const { return IsDue() || status == QueueStatus::IN_PROGRESS; }
+    bool IsActive() const { return IsWaiting() || status == QueueStatus::IN_PROGRESS; }
 
     int64_t creationTimeStamp = 0;
     QueueStatus status = QueueStatus::NEW_REQUEST;
@@ -43,6 +45,7 @@ struct QueueItem {
     int64_t cacheTimeout = 0;  ///< How long a cached answer counts as fresh, in milliseconds.
     std::string cacheKey;
     int numRetries = 0;
+    double retryTime = 0; ///< The real time in seconds before which a retry is not sent.
     std::vector<QueueCallbacks> callbacks;
     RoutineHandle timeoutCoroutine;
 

@@ -6,6 +6,7 @@
 #include "server/PopupForceUpgrade.h"
 #include "server/Server.h"
 #include "server/http/Request.h"
+#include "server/queue/RetryWait.h"
 #include "server/queue/StatusCodes.h"
 #include "server/records/WireValues.h"
 
@@ -66,10 +67,12 @@ void Server::ProcessResponseRecieved(const HTTP::Request& request, const Item& i
 
 // True when the status has dealt with the answer.
 bool Server::CheckServerKnownErrors(int status, QueueItem& item) {
+    const bool isMaintenance = status == MAINTENANCE_ERROR || status == SOFT_SERVER_MAINTENANCE;
+    m_maintenanceAnswers = isMaintenance ? m_maintenanceAnswers + 1 : 0;
     switch (status) {
     case PROCESSING:
         PauseQueue();
-        Run(ProcessingPauseTicker());
+        Run(ProcessingPauseTicker(PROCESSING_PAUSE_SECONDS));
         break;
     case LIVE_REDIRECT_ERROR:
         if (!ProcessRedirect()) {
@@ -79,7 +82,10 @@ bool Server::CheckServerKnownErrors(int status, QueueItem& item) {
         break;
     case MAINTENANCE_ERROR:
     case SOFT_SERVER_MAINTENANCE:
+        // Often a proxy on the way that is busy for a moment, so the back end is asked again soon; but less and less
+        // often while it goes on.
         PauseQueue();
+        Run(ProcessingPauseTicker(RetryWaitSeconds(m_maintenanceAnswers, m_jitter)));
         break;
     case VERSION_ERROR:
         ProcessUpdateAvailable();
@@ -94,8 +100,8 @@ bool Server::CheckServerKnownErrors(int status, QueueItem& item) {
     return true;
 }
 
-Routine Server::ProcessingPauseTicker() {
-    co_await Wait::RealSeconds(PROCESSING_PAUSE_SECONDS);
+Routine Server::ProcessingPauseTicker(float seconds) {
+    co_await Wait::RealSeconds(seconds);
     UnPauseQueue();
 }
 

@@ -4,7 +4,9 @@
 #include "platform/device/Log.h"
 #include "platform/math/Math.h"
 #include "platform/net/Reachability.h"
+#include "platform/scene/Time.h"
 #include "server/Server.h"
+#include "server/queue/RetryWait.h"
 #include "server/queue/SignedRequest.h"
 #include "server/queue/StatusCodes.h"
 
@@ -91,7 +93,7 @@ void Server::CheckQueue() {
     bool isBusy = false;
     for (const auto& entry : m_requestQueue) {
         const Item& item = entry.second;
-        if (item->IsDue())
+        if (item->IsDue(Time::RealNow()))
             Log::Catch("sending a request", [&] { AuthRequest(item); });
         isBusy |= item->IsActive();
     }
@@ -117,7 +119,10 @@ Routine Server::TimeoutRequest(Item item) {
 void Server::RetryQueueItem(QueueItem& item, bool forceRetry) {
     if (forceRetry || item.numRetries < MAX_RETRIES || item.dependantObject) {
         item.status = QueueStatus::REPEAT;
-        ++item.numRetries;
+        // The first retries go at the next tick. After them, a back end that takes a request but whose answers are lost
+        // on the way would be sent the same request twice a second for as long as that lasts.
+        if (++item.numRetries > MAX_RETRIES)
+            item.retryTime = Time::RealNow() + RetryWaitSeconds(item.numRetries - MAX_RETRIES, m_jitter);
     } else {
         QueueItemError(item, {{"code", StatusCodes::NETWORK_LOSS}, {"status", "Max retries exceeded"}});
     }
