@@ -122,19 +122,20 @@ TEST_F(BackEndEvents, PassOverDamagedAndMissingPages) {
         EXPECT_FALSE(Files::Exists(Page(page))) << page;
 }
 
-TEST_F(BackEndEvents, OutliveAKillRightAfterTheirPageIsWritten) {
+TEST_F(BackEndEvents, OutliveAKillWhetherTheirPageIsFullOrNot) {
+    constexpr int SOME = 5;
     backend.Stop();
-    for (int run = 0; run < 2; ++run) {
+    for (const int count : {PAGE, SOME}) {
         InEarlierRun([&] {
             Boot();
-            SendProbes(PAGE, run * PAGE);
+            SendProbes(count, count == SOME ? PAGE : 0);
             _exit(HasFailure()); // as a kill would end it, with neither a pause nor a quit
         });
     }
     backend.Start();
     Boot();
     Settle();
-    std::vector<int> expected(2 * PAGE);
+    std::vector<int> expected(PAGE + SOME);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(ArrivedNumbers(), expected);
 }

@@ -39,13 +39,23 @@ void AnalyticLocalStorage::Init() {
     NuGameSettings::GameSettingsEvents::GameSettingsUpdated.Add(this, &AnalyticLocalStorage::GotUserID);
 }
 
-void AnalyticLocalStorage::SaveEvents(const JsonList& records) {
-    const auto text = JsonSerializer::JsonEncode(records);
-    if (text && Files::Write(PagePath(m_numPages), *text))
-        CountPages();
+void AnalyticLocalStorage::SaveEvent(JsonTable record, size_t pageSize) {
+    m_openPage.emplace_back(std::move(record));
+    if (const auto text = JsonSerializer::JsonEncode(m_openPage))
+        Files::Write(PagePath(m_numPages), *text);
+    if (m_openPage.size() >= pageSize)
+        ClosePage();
+}
+
+void AnalyticLocalStorage::ClosePage() {
+    if (m_openPage.empty())
+        return;
+    m_openPage.clear();
+    CountPages();
 }
 
 void AnalyticLocalStorage::GotUserID() {
+    ClosePage();
     for (int page = 0; page < m_numPages; ++page) {
         const std::filesystem::path path = PagePath(page);
         if (!Files::Exists(path))
@@ -67,6 +77,7 @@ void AnalyticLocalStorage::GotUserID() {
 
 void AnalyticLocalStorage::PageTaken(int page) {
     Files::Remove(PagePath(page));
+    m_openPage.clear(); // it is on disk, and would otherwise be counted and then begun again under another name
     CountPages();
 }
 

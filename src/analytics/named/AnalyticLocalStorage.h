@@ -16,8 +16,11 @@ public:
     /// one of those can only arrive once there is a player.
     void Init();
 
-    /// Writes the records as the next page. A page that cannot be written is lost and not counted.
-    void SaveEvents(const JsonList& records);
+    /// Adds the record to the page being filled and writes that page at once, so that no record made without a
+    /// player is lost to a kill. The page is closed once it holds `pageSize`; one that cannot be written is lost.
+    void SaveEvent(JsonTable record, size_t pageSize);
+    /// Closes the page being filled, if any: the next record starts a page of its own.
+    void ClosePage();
 
     /// Sends every page as a request of its own, and deletes each once the back end has taken it. A damaged page is
     /// deleted unsent; one that cannot be read now is kept for the next time.
@@ -29,6 +32,7 @@ private:
     void PageTaken(int page);
 
     int m_numPages = 0;
+    JsonList m_openPage; ///< The records of the page being filled, which is page `m_numPages`.
 };
 
 } // namespace NuAnalytics

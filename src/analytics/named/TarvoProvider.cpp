@@ -37,19 +37,21 @@ JsonTable TarvoProvider::CreateEvent(const std::string& eventName, const Json& p
 }
 
 void TarvoProvider::CacheEvent(const std::string& eventName, const Json& parameters) {
+    if (m_userId.empty()) {
+        m_localStorage.SaveEvent(CreateEvent(eventName, parameters), MAX_CACHE_ENTRY_COUNT);
+        return;
+    }
     m_eventCache.emplace_back(CreateEvent(eventName, parameters));
     if (m_eventCache.size() >= MAX_CACHE_ENTRY_COUNT)
         FlushCache();
 }
 
 void TarvoProvider::FlushCache() {
+    m_localStorage.ClosePage();
     if (m_eventCache.empty())
         return;
     JsonList batch = std::exchange(m_eventCache, {});
-    if (m_userId.empty())
-        m_localStorage.SaveEvents(batch);
-    else
-        ServerAnalytics::Send(ServerAnalytics::AnalyticsOptions(std::move(batch), false), nullptr, nullptr);
+    ServerAnalytics::Send(ServerAnalytics::AnalyticsOptions(std::move(batch), false), nullptr, nullptr);
 }
 
 } // namespace NuAnalytics

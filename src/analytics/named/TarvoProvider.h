@@ -5,7 +5,8 @@
 
 namespace NuAnalytics {
 
-/// Sends named events to the game's own back end in batches, or stores the batches as pages until there is a player.
+/// Sends named events to the game's own back end in batches. Those made before there is a player go to pages on disk
+/// as they are made, and leave once the player exists.
 class TarvoProvider : public Provider {
 public:
     static constexpr const char* NAME = "Tarvo";
