@@ -109,6 +109,35 @@ TEST_F(Batches, TheInstallOutlivesAKillInTheFirstSecondsOfTheFirstRun) {
     EXPECT_THAT(Arrived("event_info_type"), Contains("player_install").Times(1));
 }
 
+/// Whether the app pauses, and so writes the queue to disk, before it is killed with a batch on its way.
+class BatchOnItsWay : public Batches, public testing::WithParamInterface<bool> {};
+
+TEST_P(BatchOnItsWay, ArrivesOnceAfterAKill) {
+    backend.Override("Configs/GameSettings", R"({"firehoseSettings": {"countToSend": 1}})");
+    InEarlierRun([this] {
+        Boot();
+        Settle();
+        Flush();
+        backend.Drop(PATH, true);
+        for (int item = 0; item < 10; ++item)
+            Log("item " + std::to_string(item));
+        Settle();
+        ASSERT_FALSE(backend.Requests(PATH).empty());
+        GetParam() ? Pause() : Darivezu::Core()->SaveBucketData(); // the latter as the end of a race does
+        _exit(HasFailure());
+    });
+    backend.ClearFaults();
+    Boot();
+    Settle();
+    Flush();
+    const std::vector<std::string> items = Arrived();
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(items.front(), "item 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BatchOnItsWay, testing::Bool(),
+                         [](const auto& test) { return test.param ? "PausedFirst" : "SavedFirst"; });
+
 TEST_F(Batches, AreRetriedAfterALostConnectionAndReportedWhenRefused) {
     Boot();
     backend.Drop(PATH);

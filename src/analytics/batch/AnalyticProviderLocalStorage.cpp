@@ -4,6 +4,8 @@
 #include "core/save/Buckets.h"
 #include "core/utils/JsonSerializer.h"
 
+#include <algorithm>
+
 namespace NuAnalytics {
 
 using NuCore::Utils::JsonSerializer;
@@ -33,6 +35,17 @@ std::vector<JsonTable> AnalyticProviderLocalStorage::GetAllEventsFromStorage(boo
     if (clear)
         SetNumPages(0);
     return events;
+}
+
+void AnalyticProviderLocalStorage::RemoveFirst(int count) {
+    count = std::clamp(count, 0, m_numPages);
+    for (int index = count; index < m_numPages; ++index) {
+        const std::string item = Darivezu::Core()->GetString(Bucket::ITEM_JSON, "", std::to_string(index));
+        Darivezu::Core()->SetString(Bucket::ITEM_JSON, item, std::to_string(index - count));
+    }
+    for (int index = m_numPages - count; index < m_numPages; ++index)
+        Darivezu::Core()->DeleteKey(Bucket::ITEM_JSON, std::to_string(index));
+    SetNumPages(m_numPages - count);
 }
 
 void AnalyticProviderLocalStorage::SetNumPages(int numPages) {

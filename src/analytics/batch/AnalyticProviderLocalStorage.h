@@ -4,7 +4,7 @@
 
 namespace NuAnalytics {
 
-/// Schema records kept in a save bucket until the next batch takes them along.
+/// Schema records kept in a save bucket, which reaches the disk with the save data, until their batch has been sent.
 class AnalyticProviderLocalStorage {
 public:
     /// Reads how many are stored.
@@ -16,6 +16,10 @@ public:
     /// The stored records in order, without any that are damaged; `clear` forgets them all.
     std::vector<JsonTable> GetAllEventsFromStorage(bool clear);
     std::vector<JsonTable> GetAllEvents(bool clear) { return GetAllEventsFromStorage(clear); }
+    /// How many are stored, the damaged among them.
+    int Count() const { return m_numPages; }
+    /// Forgets the first `count`, and moves the rest up.
+    void RemoveFirst(int count);
 
 private:
     void SetNumPages(int numPages);

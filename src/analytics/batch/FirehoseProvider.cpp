@@ -43,22 +43,25 @@ void EventErrorCallback(const JsonTable& error) {
     CrashReporter::ReportNonFatal("EventErrorCallback");
 }
 
-void AddEventToServer(const std::string& url, std::string postData) {
+// The request is not kept on disk by the queue: the records are, in the local store, until it ends.
+void AddEventToServer(const std::string& url, std::string postData, NuServer::ErrorCallback errorCallback,
+                      NuServer::ResponseCallback successCallback) {
     NuServer::Request request;
     request.method = "POST";
     request.urlOverride = url;
     request.requestData.argsString = std::move(postData);
-    request.saveRequestOnExit = true;
     request.forceDoRequest = true;
-    request.retryRequestFromDisk = true;
     request.ignoreFrozenRequestsFlag = true;
-    Darivezu::Server()->AddRequest(std::move(request), "", EventErrorCallback, nullptr, nullptr, 0, -1);
+    Darivezu::Server()->AddRequest(std::move(request), "", std::move(errorCallback), std::move(successCallback),
+                                   nullptr, 0, -1);
 }
 
 } // namespace
 
 FirehoseProvider::FirehoseProvider() {
     m_localStorage.Initialise();
+    if (m_localStorage.Count() > 0 && ShouldSendEvents())
+        SendEventsToHTTP();
 }
 
 void FirehoseProvider::LogEventInternal(BaseSchema& schema) {
@@ -76,24 +79,39 @@ void FirehoseProvider::TryFlushCacheOnNewEvents() {
 
 void FirehoseProvider::FlushCache() {
     std::vector<JsonTable> events = std::exchange(m_eventCache, {});
-    if (!events.empty() && ShouldSendEvents())
-        SendEventsToHTTP(std::move(events));
+    if (events.empty() || !ShouldSendEvents() || GetAPIEndPoint().empty())
+        return;
+    m_localStorage.SaveEvents(events);
+    SendEventsToHTTP();
 }
 
-void FirehoseProvider::SendEventsToHTTP(std::vector<JsonTable> cached) {
-    // The stored records go first, since they were made before any that is cached.
-    std::vector<JsonTable> events = m_localStorage.GetAllEventsFromStorage(true);
-    for (JsonTable& event : cached)
-        events.push_back(std::move(event));
+void FirehoseProvider::SendEventsToHTTP() {
+    const std::string endpoint = GetAPIEndPoint();
+    if (m_recordsInFlight > 0 || endpoint.empty())
+        return;
+    m_recordsInFlight = m_localStorage.Count();
     // The collection service wants the objects back to back, with nothing between them.
     std::string body;
-    for (JsonTable& event : events) {
+    for (JsonTable& event : m_localStorage.GetAllEventsFromStorage(false)) {
         if (const Json& player = event.Get(Key::GamePlayerID.Name()); !player.IsString() || player.AsString().empty())
             event.Set(Key::GamePlayerID.Name(), Darivezu::Server()->GetPlayerID());
         body += JsonSerializer::JsonEncode(std::move(event)).value_or("");
     }
-    if (const std::string endpoint = GetAPIEndPoint(); !endpoint.empty())
-        AddEventToServer(endpoint, std::move(body));
+    if (body.empty()) {
+        BatchEnded(); // all damaged
+        return;
+    }
+    const auto refused = [this](const JsonTable& error) {
+        EventErrorCallback(error);
+        BatchEnded();
+    };
+    AddEventToServer(endpoint, std::move(body), Guard(this, refused),
+                     Guard(this, [this](const NuServer::Response&) { BatchEnded(); }));
+}
+
+// Sent or refused: a refused batch is not sent again.
+void FirehoseProvider::BatchEnded() {
+    m_localStorage.RemoveFirst(std::exchange(m_recordsInFlight, 0));
 }
 
 } // namespace NuAnalytics
