@@ -174,7 +174,8 @@ TEST_F(BootstrapTest, PassesOnPauseResumeAndQuitInOrder) {
         Nuvora::SendEvent("last_words");
     });
     Quit();
-    EXPECT_THAT(s_order, ElementsAre("high quit", "save", "named events", "low quit"));
+    // An event made without a player is on disk as soon as it is made, so before the save.
+    EXPECT_THAT(s_order, ElementsAre("high quit", "named events", "save", "low quit"));
     EXPECT_EQ(SavedBucket("BUCKET_USE_STATS").Get("total_number_of_plays"), Json(1));
 }
 
@@ -224,7 +225,7 @@ TEST_F(BootstrapTest, RunsEveryStepOfAPauseAResumeAndTheQuitThoughOneThrows) {
     EXPECT_THAT(steps(), ElementsAre("high quit", "save", "low quit"));
 }
 
-TEST_F(BootstrapTest, RecordsLoggedDuringAPauseOrTheQuitLeaveAsOneBatch) {
+TEST_F(BootstrapTest, RecordsLoggedDuringAPauseLeaveAsOneBatchAndThoseOfTheQuitWaitBehindIt) {
     Configure({{"analyticsUrl", "https://127.0.0.1/batch"}});
     Boot();
     const auto logMoreThanABatch = [] {
@@ -238,8 +239,11 @@ TEST_F(BootstrapTest, RecordsLoggedDuringAPauseOrTheQuitLeaveAsOneBatch) {
 
     Pause();
     EXPECT_EQ(queue.size(), before + 1);
+    const int stored = Darivezu::Core()->GetInt("item_count", 0);
     Quit();
-    EXPECT_EQ(queue.size(), before + 2);
+    // The device is offline, so the batch of the pause is still on its way.
+    EXPECT_EQ(queue.size(), before + 1);
+    EXPECT_GE(Darivezu::Core()->GetInt("item_count", 0), stored + 25);
 }
 
 TEST_F(BootstrapTest, ASecondRootRemovesItself) {
