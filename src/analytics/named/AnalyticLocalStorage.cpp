@@ -77,7 +77,9 @@ void AnalyticLocalStorage::GotUserID() {
 
 void AnalyticLocalStorage::PageTaken(int page) {
     Files::Remove(PagePath(page));
-    m_openPage.clear(); // it is on disk, and would otherwise be counted and then begun again under another name
+    // A page being filled is closed too: the count would take it for a closed one, and its records would then be
+    // written again under the next name.
+    m_openPage.clear();
     CountPages();
 }
 
