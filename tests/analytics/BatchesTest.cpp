@@ -1,4 +1,5 @@
 #include "analytics/AnalyticsAccess.h"
+#include "analytics/batch/AnalyticProviderLocalStorage.h"
 #include "analytics/schemas/GameSchemas.h"
 #include "core/facade/CoreAccess.h"
 #include "platform/sdk/EngineAnalytics.h"
@@ -95,6 +96,31 @@ TEST_F(Batches, TakeStoredRecordsAlongOnce) {
     Flush();
     EXPECT_THAT(Arrived(), ElementsAre("stored", "new"));
     EXPECT_EQ(Arrived("game_player_id").size(), backend.AnalyticsRecords().size());
+}
+
+TEST_F(Batches, MadeWithNowhereToGoWaitForAnAddressAcrossAKill) {
+    InEarlierRun([this] {
+        options.configFile.clear(); // as a game started offline, which has no address for them
+        Boot();
+        Log("offline");
+        Flush();
+        Darivezu::Core()->SaveBucketData(); // as the end of a race does
+        _exit(HasFailure());
+    });
+    Boot();
+    Settle();
+    Flush();
+    EXPECT_THAT(Arrived(), ElementsAre("offline"));
+    EXPECT_THAT(Arrived("event_info_type"), Contains("player_install").Times(1));
+}
+
+TEST_F(Batches, WaitingForAnAddressAreKeptUpToALimit) {
+    options.configFile.clear();
+    Boot();
+    for (int record = 0; record < AnalyticProviderLocalStorage::MAX_STORED + 10; ++record)
+        Log("offline");
+    Flush();
+    EXPECT_EQ(Darivezu::Core()->GetInt("item_count", 0), AnalyticProviderLocalStorage::MAX_STORED);
 }
 
 TEST_F(Batches, TheInstallOutlivesAKillInTheFirstSecondsOfTheFirstRun) {

@@ -18,6 +18,8 @@ void AnalyticProviderLocalStorage::Initialise() {
 void AnalyticProviderLocalStorage::SaveEvents(const std::vector<JsonTable>& events) {
     int index = m_numPages;
     for (const JsonTable& event : events) {
+        if (index >= MAX_STORED)
+            break;
         Darivezu::Core()->SetString(Bucket::ITEM_JSON, JsonSerializer::JsonEncode(event).value_or(""),
                                     std::to_string(index++));
     }

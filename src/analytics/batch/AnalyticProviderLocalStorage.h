@@ -10,7 +10,11 @@ public:
     /// Reads how many are stored.
     void Initialise();
 
-    /// Stores the records after those already there.
+    /// They wait here for as long as the game has no address to send them to, so that many are kept at most: the
+    /// store is written with every save of the player's data.
+    static constexpr int MAX_STORED = 2000;
+
+    /// Stores the records after those already there, as far as `MAX_STORED` allows.
     void SaveEvents(const std::vector<JsonTable>& events);
 
     /// The stored records in order, without any that are damaged; `clear` forgets them all.

@@ -79,8 +79,9 @@ void FirehoseProvider::TryFlushCacheOnNewEvents() {
 
 void FirehoseProvider::FlushCache() {
     std::vector<JsonTable> events = std::exchange(m_eventCache, {});
-    if (events.empty() || !ShouldSendEvents() || GetAPIEndPoint().empty())
+    if (events.empty() || !ShouldSendEvents())
         return;
+    // Without an address, as in a game started offline, they wait in the store for the first run that has one.
     m_localStorage.SaveEvents(events);
     SendEventsToHTTP();
 }

@@ -8,7 +8,8 @@ namespace NuAnalytics {
 
 /// Collects schema records and posts them, unsigned, to the collection service through the request queue.
 /// Off the live environment the batches are dropped, so that test runs stay out of the reports. A batch's records are
-/// kept in the local store until it has been sent, so that they outlive a kill; those of an earlier run leave at once.
+/// kept in the local store until it has been sent, so that they outlive a kill, and wait there while there is no
+/// address to send them to; those of an earlier run leave at once.
 class FirehoseProvider : public BaseProvider, public Tracked {
 public:
     FirehoseProvider();
