@@ -98,13 +98,12 @@ TEST_F(Batches, TakeStoredRecordsAlongOnce) {
     EXPECT_EQ(Arrived("game_player_id").size(), backend.AnalyticsRecords().size());
 }
 
-TEST_F(Batches, MadeWithNowhereToGoWaitForAnAddressAcrossAKill) {
+TEST_F(Batches, MadeWithNowhereToGoOutliveAKillAndWaitForAnAddress) {
     InEarlierRun([this] {
         options.configFile.clear(); // as a game started offline, which has no address for them
         Boot();
         Log("offline");
-        Flush();
-        Darivezu::Core()->SaveBucketData(); // as the end of a race does
+        Darivezu::Core()->SaveBucketData(); // as collecting a race's prize does, with no pause to flush the batch
         _exit(HasFailure());
     });
     Boot();
@@ -182,7 +181,10 @@ TEST_F(Batches, AreDroppedOffTheLiveEnvironment) {
     Boot();
     Settle();
     Log("a");
-    Flush();
+    Pause();
+    EXPECT_EQ(Darivezu::Core()->GetInt("item_count", 0), 0) << "kept for a later run";
+    Resume();
+    Settle();
     EXPECT_THAT(backend.Requests(PATH), IsEmpty());
     EXPECT_FALSE(backend.AnalyticsEvents().empty());
 }

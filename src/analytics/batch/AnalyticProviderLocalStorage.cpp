@@ -45,9 +45,14 @@ void AnalyticProviderLocalStorage::RemoveFirst(int count) {
         const std::string item = Darivezu::Core()->GetString(Bucket::ITEM_JSON, "", std::to_string(index));
         Darivezu::Core()->SetString(Bucket::ITEM_JSON, item, std::to_string(index - count));
     }
-    for (int index = m_numPages - count; index < m_numPages; ++index)
+    KeepFirst(m_numPages - count);
+}
+
+void AnalyticProviderLocalStorage::KeepFirst(int count) {
+    count = std::clamp(count, 0, m_numPages);
+    for (int index = count; index < m_numPages; ++index)
         Darivezu::Core()->DeleteKey(Bucket::ITEM_JSON, std::to_string(index));
-    SetNumPages(m_numPages - count);
+    SetNumPages(count);
 }
 
 void AnalyticProviderLocalStorage::SetNumPages(int numPages) {

@@ -24,6 +24,8 @@ public:
     int Count() const { return m_numPages; }
     /// Forgets the first `count`, and moves the rest up.
     void RemoveFirst(int count);
+    /// Forgets all but the first `count`.
+    void KeepFirst(int count);
 
 private:
     void SetNumPages(int numPages);

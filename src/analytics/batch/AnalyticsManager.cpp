@@ -109,10 +109,10 @@ void AnalyticsManager::DoOnApplicationPause(bool paused) {
 void AnalyticsManager::TrySendPlayerInstallEvent() {
     if (Darivezu::Core()->GetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, false))
         return;
-    // Kept, not only cached: the mark reaches the disk with the next save of the data, which may well come before the
-    // batch leaves, and the record must not be lost to a kill in between.
+    // A provider keeps what it is given at once, so the record reaches the disk with the mark, at the next save of the
+    // data, which may well come before its batch leaves.
     PlayerInstallSchema record;
-    ForEachProvider(m_providersList, [&](BaseProvider& provider) { provider.KeepEvent(record); });
+    LogEvent(record);
     Darivezu::Core()->SetBool(BucketAnalytics::SENT_PLAYER_INSTALL_EVENT, true);
 }
 

@@ -15,10 +15,8 @@ public:
     /// True as the app begins to pause or quit, false as it comes back.
     virtual void AppSuspendHasBegun(bool /*suspend*/) {}
 
-    /// Takes the record as it stands now.
+    /// Takes the record as it stands now. Once this returns, it is as safe as the save data.
     void LogEvent(BaseSchema& schema) { LogEventInternal(schema); }
-    /// Takes a record that must outlive a kill: once this returns, it is as safe as the save data.
-    virtual void KeepEvent(BaseSchema& schema) { LogEvent(schema); }
 
 protected:
     virtual void LogEventInternal(BaseSchema& schema) = 0;

@@ -65,7 +65,7 @@ FirehoseProvider::FirehoseProvider() {
 }
 
 void FirehoseProvider::LogEventInternal(BaseSchema& schema) {
-    m_eventCache.push_back(schema.GetDataHastable());
+    m_localStorage.SaveEvents({schema.GetDataHastable()});
     TryFlushCacheOnNewEvents();
 }
 
@@ -73,17 +73,15 @@ void FirehoseProvider::TryFlushCacheOnNewEvents() {
     if (m_suspendHasBegun)
         return;
     const auto settings = CurrentSettings();
-    if (!settings || std::ssize(m_eventCache) >= settings->countToSend)
+    if (!settings || Waiting() >= settings->countToSend)
         FlushCache();
 }
 
 void FirehoseProvider::FlushCache() {
-    std::vector<JsonTable> events = std::exchange(m_eventCache, {});
-    if (events.empty() || !ShouldSendEvents())
-        return;
-    // Without an address, as in a game started offline, they wait in the store for the first run that has one.
-    m_localStorage.SaveEvents(events);
-    SendEventsToHTTP();
+    if (!ShouldSendEvents())
+        m_localStorage.KeepFirst(m_recordsInFlight);
+    else
+        SendEventsToHTTP(); // which, with no address as in a game started offline, leaves them for a run that has one
 }
 
 void FirehoseProvider::SendEventsToHTTP() {
