@@ -145,6 +145,12 @@ void MutationHistoryManager::RequestSendToServer(bool forceSend) {
     const bool isDue = std::exchange(m_canSendToServer, false);
     if (!(isDue || forceSend) || m_pending.empty())
         return;
+    // The back end skips every index at or below the highest it has applied, so a kill that took from the disk
+    // indexes it had seen would have the next run's first changes dropped. Nothing goes out that the disk lacks.
+    if (!Preferences::Save()) {
+        m_canSendToServer = true;
+        return;
+    }
     m_timeStamp = TimeUtils::GetEpochTimeMills();
     // The back end applies an index once, so whatever a sent record gained afterwards would be lost.
     m_lastMutationIsValid = false;
@@ -163,6 +169,7 @@ void MutationHistoryManager::SendPartialOnlineDataSuccessCallback(const Response
     Darivezu::Server()->WriteOutCache();
     if (const auto acknowledgement = objHandler->GetHitFromIndex<MutationHistoryData>(0)) {
         ClearQueue(acknowledgement->currentMutationIndex);
+        Preferences::Save(); // so that the next run does not count again what that cache already holds
         RequestSendToServer(false);
     }
 }

@@ -208,6 +208,50 @@ TEST_F(Ledger, IsAppliedOnceThoughItsAnswerIsLostAndNotAtAllWhenPartOfItIsRefuse
     EXPECT_EQ(Coins(), GIFT - 10);
 }
 
+/// What a run does before it is killed, and what the next one does: the back end and the device must agree with both.
+struct KilledRun {
+    const char* name;
+    int killedCoins, killedStickers;
+    bool answerLost;
+};
+
+class AfterAKill : public Ledger, public testing::WithParamInterface<KilledRun> {
+public:
+    static void Change(int coins, int stickers) {
+        if (stickers != 0)
+            Legacy().DoInventoryTransaction(Legacy().GetInventoryItemWithCode("foam_sticker"), stickers);
+        if (coins != 0)
+            AddCoins(coins);
+    }
+};
+
+TEST_P(AfterAKill, TheNextRunsChangesAreAppliedAndKept) {
+    const KilledRun& run = GetParam();
+    InEarlierRun([&] {
+        Start();
+        if (run.answerLost)
+            backend.LoseAnswer(UPLOAD, true);
+        Change(run.killedCoins, run.killedStickers);
+        Settle();
+        _exit(HasFailure()); // as a kill would end it, with neither a pause nor a quit
+    });
+    backend.ClearFaults();
+    Start();
+    AddCoins(30);
+    SkipTime(11000);
+    Change(-5, 3);
+    Settle();
+    const int coins = GIFT + run.killedCoins + 25, stickers = run.killedStickers + 3;
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(BankedCoins(), coins);
+    EXPECT_EQ(Held<Inventory>(Economy::GetInventory)["foam_sticker"], stickers);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterAKill,
+                         testing::Values(KilledRun{"Spent", -10, 0, false}, KilledRun{"Granted", 0, 2, false},
+                                         KilledRun{"Bought", -10, 1, false}, KilledRun{"AnswerLost", -10, 1, true}),
+                         [](const auto& test) { return test.param.name; });
+
 class LedgerRun : public Ledger, public testing::WithParamInterface<unsigned> {
 public:
     enum Action { GAIN, SPEND, GRANT, WAIT, SKIP, FLIP_NETWORK, DROP, LOSE, REFUSE };
