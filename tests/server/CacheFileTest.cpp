@@ -79,22 +79,34 @@ const Damage DAMAGES[] = {
     {"CutOff", [](auto& stream) { return CacheFile::Pack(stream).substr(0, 60); }, "previous"},
     {"ClaimsGigabytes", [](auto& stream) { return WithLength(INT32_MAX, stream); }, "previous"},
     {"NegativeLength", [](auto& stream) { return WithLength(UINT32_MAX, stream); }, "previous"},
-    {"Garbage", [](auto&) { return CacheFile::Pack("garbage"); }, "none"},
-    {"UnknownClass", WithUnknownClass, "none"},
+    {"Garbage", [](auto&) { return CacheFile::Pack("garbage"); }, "previous"},
+    {"UnknownClass", WithUnknownClass, "previous"},
 };
 
 class DamagedCacheFile : public CacheFiles, public WithParamInterface<Damage> {};
 
 } // namespace
 
-TEST_P(DamagedCacheFile, FallsBackOnThePreviousOrTheBakedSnapshot) {
+TEST_P(DamagedCacheFile, FallsBackOnThePreviousSnapshotAndDeletesNeither) {
     Put(".dat.gz1", GetParam().current(Snapshot("current")));
     Put(".dat.gz2", CacheFile::Pack(Snapshot("previous")));
     Boot();
-    const bool discarded = GetParam().loaded == "none";
     EXPECT_EQ(Mark(), GetParam().loaded);
-    EXPECT_EQ(HasBakedLevels(), discarded);
-    EXPECT_EQ(Files::Exists(File(".dat.gz2")), !discarded);
+    EXPECT_FALSE(HasBakedLevels());
+    EXPECT_TRUE(Files::Exists(File(".dat.gz1")));
+    EXPECT_TRUE(Files::Exists(File(".dat.gz2")));
+}
+
+TEST_F(CacheFiles, TheBakedSnapshotStandsInForFilesThatNoneCanReadAndTheyStay) {
+    Put(".dat.gz1", CacheFile::Pack("garbage"));
+    Put(".dat.gz2", WithUnknownClass(Snapshot("previous")));
+    Put(".dat.bz", CacheFile::Pack("garbage"));
+    Put(".dat", "garbage");
+    Boot();
+    EXPECT_EQ(Mark(), "none");
+    EXPECT_TRUE(HasBakedLevels());
+    for (const char* suffix : {".dat.gz1", ".dat.gz2", ".dat.bz", ".dat"})
+        EXPECT_TRUE(Files::Exists(File(suffix))) << suffix;
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedCacheFile, ValuesIn(DAMAGES), [](const auto& test) { return test.param.name; });

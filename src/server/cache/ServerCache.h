@@ -84,9 +84,11 @@ private:
     void WriteOutCachedObjectsSerialize(CacheSerializer& snapshot) const;
 
     std::string GetFileToLoad(const std::string& fileName);
-    std::optional<std::string> GetStreamForGZip();
+    /// The current snapshot file, or the one before when that cannot be read. False when neither can.
+    bool LoadNumberedSnapshot();
     void LoadWithoutSnapshotFiles();
-    bool LoadCacheSerialized(const std::string& stream);
+    /// False, and nothing loaded, for no stream or one that cannot be read.
+    bool LoadCacheSerialized(const std::optional<std::string>& stream);
     void Restore(const CacheSerializer& snapshot);
     void ReadInCachedObjects(const Json& table);
     void ReadInLocalCache(const Json& table);

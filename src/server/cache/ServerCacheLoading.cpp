@@ -35,17 +35,12 @@ std::optional<CacheSerializer> TryDeserialize(const std::string& stream) {
 
 } // namespace
 
+// A snapshot that cannot be read gives way to the one before it, and none is deleted: a later write rotates the
+// numbered ones away, and the older forms may hold what nothing newer does.
 void ServerCache::LoadCache() {
-    auto stream = GetStreamForGZip();
-    if (!stream)
-        stream = GetStreamForBZip();
-    if (!stream)
-        stream = GetStreamForBinary(CacheFile::SAVE_CACHE_SERIALIZED);
-    if (stream) {
-        if (LoadCacheSerialized(*stream))
-            return;
-        NukeLocalCache();
-    }
+    if (LoadNumberedSnapshot() || LoadCacheSerialized(GetStreamForBZip()) ||
+        LoadCacheSerialized(GetStreamForBinary(CacheFile::SAVE_CACHE_SERIALIZED)))
+        return;
     LoadWithoutSnapshotFiles();
 }
 
@@ -69,21 +64,21 @@ std::string ServerCache::GetFileToLoad(const std::string& fileName) {
     return fileName + std::to_string(m_fileToLoad);
 }
 
-std::optional<std::string> ServerCache::GetStreamForGZip() {
+bool ServerCache::LoadNumberedSnapshot() {
     const std::string& name = CacheFile::SAVE_CACHE_SERIALIZED_COMPRESSED_GZIP;
     if (!Files::Exists(DataDirectory::Persistent() / (name + "1")) &&
         !Files::Exists(DataDirectory::Persistent() / (name + "2")))
-        return {};
+        return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (auto stream = CacheFile::Unpack(GetStreamForBinary(GetFileToLoad(name))))
-            return stream;
+        if (LoadCacheSerialized(CacheFile::Unpack(GetStreamForBinary(GetFileToLoad(name)))))
+            return true;
         ++m_fileToLoad;
     }
-    return {};
+    return false;
 }
 
-bool ServerCache::LoadCacheSerialized(const std::string& stream) {
-    const auto snapshot = TryDeserialize(stream);
+bool ServerCache::LoadCacheSerialized(const std::optional<std::string>& stream) {
+    const auto snapshot = stream ? TryDeserialize(*stream) : std::nullopt;
     if (snapshot)
         Restore(*snapshot);
     return snapshot.has_value();
