@@ -33,14 +33,22 @@ std::string SafeFormat(const std::string& format) {
     return unsafe ? FALLBACK_FORMAT : format;
 }
 
+/// What can be told of each entry; an entry that cannot is left out, and a list that cannot be read tells nothing.
 std::vector<Entry> ReadEntries(const std::string& stream) {
     std::vector<Entry> entries;
+    Json list;
     try {
-        const Json list = Nrbf::Read(stream);
-        for (const Json& item : list.AsList())
-            entries.push_back({item["URL"].AsString(), item["timeStamp"].AsLong(), item["format"].AsString()});
+        list = Nrbf::Read(stream);
     } catch (const std::runtime_error&) {
-        entries.clear();
+        return entries;
+    }
+    if (!list.IsList())
+        return entries;
+    for (const Json& item : list.AsList()) {
+        try {
+            entries.push_back({item["URL"].AsString(), item["timeStamp"].AsLong(), item["format"].AsString()});
+        } catch (const std::runtime_error&) {
+        }
     }
     return entries;
 }
@@ -53,13 +61,33 @@ auto FindEntry(auto& entries, const std::string& url) {
 
 void CrossPromotionCache::Init() {
     LoadListFromDisk();
+    RemoveUnlistedVideos();
     CleanOutDates();
     KeepWithinBudget();
 }
 
 void CrossPromotionCache::LoadListFromDisk() {
-    if (Files::Exists(ListFile()))
-        m_knowUrls = ReadEntries(Files::Read(ListFile()).value_or(""));
+    if (const auto stream = Files::Read(ListFile()))
+        m_knowUrls = ReadEntries(*stream);
+}
+
+// A kill between a download and the list's save leaves a file that no list names, and nothing else would ever count
+// it against the budget or delete it. A download under way writes beside its file, under a name that starts with it.
+void CrossPromotionCache::RemoveUnlistedVideos() {
+    std::set<std::string> kept;
+    for (const Entry& entry : m_knowUrls)
+        kept.insert(ComposeVideoPath(entry.URL, entry.format).filename().string());
+    const auto isDownloading = [this](const std::string& name) {
+        return std::ranges::any_of(m_downloadingVideos, [&name](const std::string& url) {
+            return name.starts_with(ComposeVideoPath(url, "").stem().string());
+        });
+    };
+    std::error_code unreadable; // then nothing is deleted
+    for (const auto& file : std::filesystem::directory_iterator(DataDirectory::Persistent(), unreadable)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with(VIDEO_PATH + 1) && !kept.contains(name) && !isDownloading(name))
+            Files::Remove(file.path());
+    }
 }
 
 void CrossPromotionCache::SaveListToDisk() const {

@@ -31,9 +31,10 @@ public:
     static constexpr const char* LIST_PATH = "/crossPromoCachedList";
     static constexpr const char* VIDEO_PATH = "/crossPromoCachedVideo";
 
-    /// Reads the list, and clears out what has expired or is beyond the budgets.
+    /// Reads the list, deletes the videos that it does not name, and clears out what has expired or is beyond the
+    /// budgets.
     void Init();
-    /// A damaged list reads as empty; without a file the list stays as it is.
+    /// A damaged entry is left out, and a damaged list reads as empty; without a file the list stays as it is.
     void LoadListFromDisk();
     void SaveListToDisk() const;
 
@@ -54,6 +55,7 @@ public:
 
 private:
     void CalculateExpireDate();
+    void RemoveUnlistedVideos();
     /// Deletes each listed video larger than one may be, then the oldest until the rest fit in the cache.
     void KeepWithinBudget();
     void DownloadVideo(const std::string& url, const std::string& format);

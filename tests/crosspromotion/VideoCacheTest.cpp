@@ -76,6 +76,36 @@ TEST_F(VideoCacheTest, NoAddressOrListFileLeadsOutOfTheDirectory) {
     EXPECT_FALSE(cache.GetVideoPath(url));
 }
 
+TEST_F(VideoCacheTest, AtStartAVideoThatNoListNamesIsDeletedAndWhatTheListCanTellIsKept) {
+    Fetch(url);
+    const auto listed = cache.GetCachedVideo(url).value();
+    const auto stray = CrossPromotionCache::ComposeVideoPath(url + "?lost", "mp4");
+    const std::string megabyte(size_t{1} << 20, 'v');
+    const JsonTable good{
+        {"URL", url}, {"timeStamp", NuCore::Utils::TimeUtils::GetEpochTimeSeconds()}, {"format", "mp4"}};
+    JsonTable damaged = good;
+    damaged.Set("URL", 7);
+
+    Files::Write(stray, megabyte);
+    Files::Write(ListFile(), Nrbf::Write(JsonList{Nrbf::Instance("Entry", damaged), Nrbf::Instance("Entry", good)}));
+    backend.Stall(VIDEO);
+    cache.CacheVideo(url + "?coming");
+    EngineTest::RunFrames(3); // these frames do not wait for the network
+    cache.Init();
+    EXPECT_FALSE(Files::Exists(stray));
+    EXPECT_EQ(cache.GetCachedVideo(url), listed);
+    backend.ClearFaults();
+    EXPECT_TRUE(RunUntil([&] { return cache.GetCachedVideo(url + "?coming").has_value(); }, 10));
+    const auto pending = cache.GetCachedVideo(url + "?coming").value_or("");
+
+    Files::Write(stray, megabyte);
+    Files::Write(ListFile(), "garbage");
+    CrossPromotionCache restarted;
+    restarted.Init();
+    for (const auto& file : {stray, listed, pending})
+        EXPECT_FALSE(Files::Exists(file)) << file;
+}
+
 TEST_F(VideoCacheTest, TheCleanOutTakesWhatHasNotBeenUsedForTheSettingsWeek) {
     Fetch(url);
     cache.CacheVideo(url);
