@@ -8,6 +8,7 @@
 #include "platform/storage/Resources.h"
 #include "server/cache/CacheFile.h"
 #include "server/cache/DiffVersions.h"
+#include "server/economy/Product.h"
 
 using namespace NuServer;
 using namespace testing;
@@ -164,6 +165,23 @@ TEST_F(CacheFiles, WritesRotateAndAFailedOneCostsNoSnapshot) {
     EXPECT_EQ(Files::Read(File(".dat.gz1")), current);
     EXPECT_EQ(Files::Read(File(".dat.gz2")), old);
     EXPECT_THAT(StandIn::Calls("CrashReporter"), Contains(HasSubstr("WriteOutSerializeCache failed, vendorID: ")));
+
+    // A snapshot too large for its reader.
+    std::filesystem::remove_all(File(".dat.gz.new"));
+    const auto product = std::make_shared<Product>();
+    product->objectID = product->objectType = "product";
+    for (int cost = 0; cost < 100'000; ++cost)
+        product->costs.push_back(std::make_shared<Product::Cost>());
+    product->SetWriteToDisk();
+    Cache().SetObject("p", product);
+    Darivezu::Server()->WriteOutCache();
+    EXPECT_EQ(Files::Read(File(".dat.gz1")), current);
+    EXPECT_EQ(Files::Read(File(".dat.gz2")), old);
+    EXPECT_EQ(std::ranges::count_if(StandIn::Calls("CrashReporter"),
+                                    [](const std::string& call) {
+                                        return call.find("WriteOutSerializeCache failed") != std::string::npos;
+                                    }),
+              2);
 }
 
 TEST_F(CacheFiles, AStoredAnswerComesBackWithItsTimeAndTheRecordsTheCacheDropped) {

@@ -1,6 +1,9 @@
 #include "ServerTest.h"
 
 #include "platform/net/Reachability.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/Files.h"
+#include "server/cache/CacheFile.h"
 
 using namespace NuServer;
 using namespace testing;
@@ -83,32 +86,37 @@ TEST_F(Queue, AnAnswerLongerThanTheBackEndsMayBeIsAnErrorAndNotAskedAgain) {
     EXPECT_THAT(Json(error).Dump(), HasSubstr("bytes"));
 }
 
-TEST_F(Queue, AnAnswerOfMoreRecordsThanOneMayHoldIsAnError) {
+TEST_F(Queue, AnAnswerThatTheCacheCouldNotKeepIsAnErrorAndKeepsNoRecord) {
     BootWithPlayer();
-    const auto records = [](int count) {
-        JsonTable hits;
-        JsonList order;
-        for (int index = 0; index < count; ++index) {
-            const std::string id = fmt::format("level_{}", index);
-            hits.Set(id, JsonTable{{"object_id", id}, {"object_type", "crestrider_level"}, {"client_id", "Level01"}});
-            order.emplace_back(id);
-        }
-        return Json(JsonTable{{"hits", std::move(hits)}, {"order", std::move(order)}}).Dump();
-    };
+    JsonTable levels;
+    for (int index = 0; index < 10'000; ++index) {
+        const std::string id = fmt::format("level_{}", index);
+        levels.Set(id, JsonTable{{"object_id", id}, {"object_type", "crestrider_level"}, {"client_id", "Level01"}});
+    }
+    // Some 600 KB, of which each empty table becomes a record of its own.
+    const JsonTable product{{"object_id", "p"}, {"object_type", "product"}, {"costs", JsonList(200'000, JsonTable())}};
     const struct {
-        int count;
+        const char* name;
+        JsonTable hits;
         const char* outcome;
-    } cases[] = {{10'000, "error -1"}, {4999, "error -1"}, {4998, "finished"}};
-    for (const auto& [count, outcome] : cases) {
-        SCOPED_TRACE(count);
+    } cases[] = {{"many levels", levels, "finished"}, {"a product of many costs", {{"p", product}}, "error -1"}};
+    for (const auto& [name, hits, outcome] : cases) {
+        SCOPED_TRACE(name);
         told.clear();
-        backend.Answer(PROBE, 200, Success(records(count)));
-        Ask({.endpoint = PROBE});
+        JsonList order;
+        for (const auto& [id, hit] : hits)
+            order.emplace_back(id);
+        backend.Answer(PROBE, 200, Success(Json(JsonTable{{"hits", hits}, {"order", order}}).Dump()));
+        Request request{.endpoint = PROBE, .cacheToDisk = true};
+        request.requestData.args.Set("case", name); // a key of its own
+        Ask(request);
         Settle();
         EXPECT_THAT(told, ElementsAre(outcome));
-        EXPECT_EQ(Cache().GetObject("level_1") != nullptr, count < 4999);
-        if (count == 4999)
-            EXPECT_THAT(error.Get("status").AsString(), HasSubstr("5001 records"));
+        EXPECT_EQ(Cache().GetObject(hits.begin()->first) != nullptr, outcome == std::string("finished"));
+        Darivezu::Server()->WriteOutCache();
+        const auto snapshot = CacheFile::Unpack(Files::Read(DataDirectory::Persistent() / "tarvo_cache.dat.gz1"));
+        ASSERT_TRUE(snapshot);
+        EXPECT_NO_THROW(CacheSerializer::Deserialize(*snapshot));
     }
 }
 

@@ -43,6 +43,9 @@ public:
 
     /// Stores an answer under a queue key, replacing any earlier one.
     void AddRequest(const std::string& key, Response objHandler) { m_requestCache.Set(key, std::move(objHandler)); }
+    /// Whether the cache file could hold the records of an answer's "resources": a snapshot of them alone is one that
+    /// its reader takes. Changes nothing. Throws JsonError.
+    bool CanKeep(JsonTable resources) const;
     /// Builds and stores the answer to a request from its "resources". Throws JsonError.
     Response CreateObjectHandler(const JsonTable& resources, const QueueItem& queueItem);
     /// An answer from memory, however old, or null: from the records that the request names, from an earlier answer

@@ -10,8 +10,6 @@
 #include "server/queue/StatusCodes.h"
 #include "server/records/WireValues.h"
 
-#include <fmt/format.h>
-
 namespace NuServer {
 
 using namespace StatusCodes;
@@ -19,22 +17,12 @@ using namespace StatusCodes;
 namespace {
 
 constexpr float PROCESSING_PAUSE_SECONDS = 30;
-/// Each is made on the main thread. A request asks for 1,000 at most, and an answer may hold those and their helpers.
-constexpr size_t MAX_RECORDS_PER_ANSWER = 5000;
 
 // The result is shared because the worker may outlive the routine. It stays null for a text that is no JSON.
 // A quit does not wait for it.
 Routine DecodeOnWorker(std::string text, std::shared_ptr<Json> result) {
     co_await NuCore::Utils::WaitForThreadedTask([text, result] { *result = Json::TryParse(text).value_or(Json()); },
                                                 Worker::AtQuit::ABANDON);
-}
-
-// The records that building the answer would make on the main thread: the members of its groups.
-size_t CountRecords(const JsonTable& resources) {
-    size_t count = resources.Size();
-    for (const auto& [key, value] : resources)
-        count += value.IsTable() ? value.AsTable().Size() : 0;
-    return count;
 }
 
 } // namespace
@@ -164,10 +152,8 @@ std::optional<JsonTable> Server::ProcessInnerEnvelope(const JsonTable& envelope,
     const int code = status.Get("code").IsNull() ? NO_CODE_RETURNED : Wire::ToInt(status.Get("code"));
     if (!CheckStatusCodeSuccess(code))
         return JsonTable{{"code", code}, {"status", status.Get("message")}, {"resources", resources}};
-    if (const size_t records = CountRecords(resources); records > MAX_RECORDS_PER_ANSWER)
-        return JsonTable{{"code", NO_CODE_RETURNED},
-                         {"status", fmt::format("The answer holds {} records, more than the {} that one may", records,
-                                                MAX_RECORDS_PER_ANSWER)}};
+    if (!m_serverCache.CanKeep(resources))
+        return JsonTable{{"code", NO_CODE_RETURNED}, {"status", "The answer holds more than the cache can keep"}};
 
     item.status = QueueStatus::FINISHED;
     m_authDetails.freezeRequests = Wire::Table(resources.Get("extra_data")).Contains("freeze_requests");

@@ -136,6 +136,34 @@ TEST(Nrbf, RefusesHostileStreams) {
         EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Error) << name;
 }
 
+TEST(Nrbf, WritesAGraphOnlyIfItsReaderTakesIt) {
+    constexpr int MEMBERS = 100;
+    JsonTable nulls;
+    for (int member = 0; member < MEMBERS; ++member)
+        nulls.Set("m" + std::to_string(member), nullptr);
+    const Json instance = Nrbf::Instance("C", nulls);
+    const auto writes = [&](int count) {
+        try {
+            return Nrbf::Write(JsonList(count, instance));
+        } catch (const Nrbf::Error&) {
+            return std::string();
+        }
+    };
+    // Adds to the stream of `count` instances one more, as the writer would.
+    const auto grown = [](std::string stream, int count) {
+        const size_t array = 1 + 4 * 4 + 1 + 4 + 1 + 10, references = array + 9;
+        stream.replace(array + 5, 4, Int(count + 1));
+        stream.insert(references + 5 * size_t(count), ReferenceTo(count + 3));
+        return stream.insert(stream.size() - 1, "\x01" + Int(count + 3) + Int(3) + std::string(MEMBERS, '\x0A'));
+    };
+    int most = 1, least = 1 << 15; // the largest count written, and the smallest refused
+    while (least - most > 1)
+        (writes((most + least) / 2).empty() ? least : most) = (most + least) / 2;
+    ASSERT_EQ(grown(writes(most - 1), most - 1), writes(most));
+    EXPECT_NO_THROW(Nrbf::Read(writes(most)));
+    EXPECT_THROW(Nrbf::Read(grown(writes(most), most)), Nrbf::Error);
+}
+
 TEST(Nrbf, SurvivesEveryCutAndEveryDamagedByte) {
     const std::string stream = Nrbf::Write(Sample());
     for (size_t at = 0; at < stream.size(); ++at) {

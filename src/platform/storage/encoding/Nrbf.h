@@ -18,13 +18,18 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The most that reading one graph may build, in bytes. Runs of nulls and shared references let a few bytes of a stream
+/// stand for any amount, so all that is built is paid for.
+inline constexpr size_t MAX_MEMORY = size_t{128} << 20;
+
 /// An instance of the named class.
 JsonTable Instance(std::string_view className, JsonTable members = {});
 
 /// The class of an instance; empty for any other value.
 std::string ClassOf(const Json& value);
 
-/// The stream of a graph whose root is an instance or an array. Throws `Error` for a table that is no instance.
+/// The stream of a graph whose root is an instance or an array. Throws `Error` for a table that is no instance, and for
+/// a graph that `Read` would refuse as too large.
 std::string Write(const Json& root);
 
 /// The graph of a stream; what follows its end record is ignored. An object that is referred to twice is copied, and

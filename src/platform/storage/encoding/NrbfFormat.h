@@ -1,7 +1,13 @@
 #pragma once
 
+#include "platform/storage/Json.h"
+
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// The codes that the MS-NRBF reader and writer share.
 namespace Nrbf {
@@ -57,5 +63,35 @@ enum class Primitive : uint8_t {
     UInt32 = 15,
     UInt64 = 16,
 };
+
+struct ClassInfo {
+    std::string name;
+    std::vector<std::string> members;
+    std::vector<Primitive> primitives;
+};
+
+/// A member or an element: a plain value, or the id of an object.
+struct Slot {
+    Json value;
+    std::optional<int32_t> reference;
+};
+
+/// A text, an instance or, with neither set, an array.
+struct Object {
+    std::optional<std::string> text;
+    std::shared_ptr<const ClassInfo> type;
+    std::vector<Slot> slots;
+};
+
+/// What the reader pays of `MAX_MEMORY` for each thing that it builds. The writer counts the same, so that it never
+/// writes a graph that the reader would refuse.
+namespace Cost {
+constexpr size_t OBJECT = sizeof(Object);
+constexpr size_t SLOT = sizeof(Slot);
+constexpr size_t VALUE = sizeof(Json);
+constexpr size_t TEXT = sizeof(std::string);           ///< and its length
+constexpr size_t MEMBER = sizeof(std::string);         ///< and the member's name, for each member of an instance
+constexpr size_t INSTANCE = sizeof(JsonTable::Member); ///< and the class's name
+} // namespace Cost
 
 } // namespace Nrbf

@@ -12,27 +12,6 @@ namespace {
 // Room for the deepest JSON even where each of its tables takes an instance and an array.
 constexpr int MAX_DEPTH = 2 * Json::MAX_DEPTH + 32;
 constexpr size_t MAX_MEMBERS = 1024;
-// Runs of nulls and shared references let a few bytes stand for any amount, so all that is built is paid for.
-constexpr size_t MAX_MEMORY = size_t{128} << 20;
-
-struct ClassInfo {
-    std::string name;
-    std::vector<std::string> members;
-    std::vector<Primitive> primitives;
-};
-
-/// A member or an element: a plain value, or the id of an object.
-struct Slot {
-    Json value;
-    std::optional<int32_t> reference;
-};
-
-/// A text, an instance or, with neither set, an array.
-struct Object {
-    std::optional<std::string> text;
-    std::shared_ptr<const ClassInfo> type;
-    std::vector<Slot> slots;
-};
 
 void Require(bool condition, const char* complaint) {
     if (!condition)
@@ -83,7 +62,7 @@ private:
             if (byte < 0x80)
                 break;
         }
-        Pay(sizeof(std::string) + length);
+        Pay(Cost::TEXT + length);
         return std::string(TakeBytes(length));
     }
 
@@ -188,7 +167,7 @@ private:
 
     int32_t ReadObject(Record record, int depth) {
         Require(depth < MAX_DEPTH, "the graph is too deep");
-        Pay(sizeof(Object));
+        Pay(Cost::OBJECT);
         const auto id = Take<int32_t>();
         const auto [entry, isNew] = m_objects.try_emplace(id);
         Require(isNew, "an object id is used twice");
@@ -223,7 +202,7 @@ private:
     }
 
     void ReadSlots(std::vector<Slot>& slots, size_t count, Primitive primitive, int depth) {
-        Pay(count * sizeof(Slot));
+        Pay(count * Cost::SLOT);
         for (const size_t end = slots.size() + count; slots.size() < end;) {
             if (primitive != Primitive::None) {
                 slots.push_back({TakePrimitive(primitive)});
@@ -253,7 +232,7 @@ private:
     }
 
     Json Resolve(const Slot& slot, int depth) {
-        Pay(sizeof(Json));
+        Pay(Cost::VALUE);
         if (!slot.reference)
             return slot.value;
         Require(depth < MAX_DEPTH, "the graph is too deep, or has a cycle");
@@ -273,10 +252,10 @@ private:
     JsonTable Assemble(const ClassInfo& type, JsonList& values) {
         JsonTable members;
         for (size_t i = 0; i < values.size(); ++i) {
-            Pay(sizeof(std::string) + type.members[i].size());
+            Pay(Cost::MEMBER + type.members[i].size());
             members.Set(type.members[i], std::move(values[i]));
         }
-        Pay(sizeof(JsonTable::Member) + type.name.size());
+        Pay(Cost::INSTANCE + type.name.size());
         return Instance(type.name, std::move(members));
     }
 

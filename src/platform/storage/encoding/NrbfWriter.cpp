@@ -92,6 +92,7 @@ public:
             Put(m_out, field);
         Begin(Record::BinaryLibrary, LIBRARY_ID);
         PutText(m_out, LIBRARY_NAME);
+        Spend(Cost::TEXT + LIBRARY_NAME.size() + Cost::VALUE); // and the root's value
 
         for (m_pending.emplace_back(ROOT_ID, &root); !m_pending.empty(); m_pending.pop_front()) {
             const auto [id, object] = m_pending.front();
@@ -107,7 +108,15 @@ private:
         Put(m_out, id);
     }
 
+    // What reading it back will cost, as the reader counts.
+    void Spend(size_t bytes) {
+        m_readCost += bytes;
+        if (m_readCost > MAX_MEMORY)
+            throw Error("the graph is larger than a reader takes");
+    }
+
     void PutArray(int32_t id, const JsonList& elements) {
+        Spend(Cost::OBJECT + elements.size() * Cost::SLOT);
         const bool texts = !elements.empty() && std::ranges::all_of(elements, &Json::IsString);
         Begin(texts ? Record::ArraySingleString : Record::ArraySingleObject, id);
         Put(m_out, static_cast<int32_t>(elements.size()));
@@ -127,17 +136,24 @@ private:
             m_out += known->first;
         else
             Put(m_out, known->second);
-        for (const auto& [name, value] : instance.AsTable())
-            if (name != CLASS_KEY)
-                PutValue(value);
+        const size_t className = ClassOf(instance).size();
+        Spend(Cost::OBJECT + Cost::INSTANCE + className + (isNew ? Cost::TEXT + className : 0));
+        for (const auto& [name, value] : instance.AsTable()) {
+            if (name == CLASS_KEY)
+                continue;
+            Spend(Cost::SLOT + Cost::MEMBER + name.size() + (isNew ? Cost::TEXT + name.size() : 0));
+            PutValue(value);
+        }
     }
 
     void PutValue(const Json& value) {
+        Spend(Cost::VALUE);
         if (value.IsNull()) {
             Put(m_out, Record::ObjectNull);
         } else if (value.IsString()) {
             Begin(Record::BinaryObjectString, ++m_lastId);
             PutText(m_out, value.AsString());
+            Spend(Cost::OBJECT + Cost::TEXT + 2 * value.AsString().size()); // read, then copied into its value
         } else if (value.IsList() || value.IsTable()) {
             Begin(Record::MemberReference, ++m_lastId);
             m_pending.emplace_back(m_lastId, &value);
@@ -147,6 +163,7 @@ private:
     }
 
     std::string m_out;
+    size_t m_readCost = 0;
     int32_t m_lastId = LIBRARY_ID;
     std::deque<std::pair<int32_t, const Json*>> m_pending;
     std::map<std::string, int32_t> m_described; // the first object written with each description
