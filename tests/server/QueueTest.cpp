@@ -88,18 +88,28 @@ TEST_F(Queue, AnAnswerLongerThanTheBackEndsMayBeIsAnErrorAndNotAskedAgain) {
 
 TEST_F(Queue, AnAnswerThatTheCacheCouldNotKeepIsAnErrorAndKeepsNoRecord) {
     BootWithPlayer();
-    JsonTable levels;
-    for (int index = 0; index < 10'000; ++index) {
-        const std::string id = fmt::format("level_{}", index);
-        levels.Set(id, JsonTable{{"object_id", id}, {"object_type", "crestrider_level"}, {"client_id", "Level01"}});
-    }
+    const auto levels = [](int count) {
+        JsonTable hits;
+        for (int index = 0; index < count; ++index) {
+            const std::string id = fmt::format("level_{}", index);
+            hits.Set(id, JsonTable{{"object_id", id}, {"object_type", "crestrider_level"}, {"client_id", "Level01"}});
+        }
+        return hits;
+    };
     // Some 600 KB, of which each empty table becomes a record of its own.
     const JsonTable product{{"object_id", "p"}, {"object_type", "product"}, {"costs", JsonList(200'000, JsonTable())}};
+    // One record, which the cache file would hold as many objects.
+    constexpr size_t IDS = 600'000;
+    const JsonTable order{
+        {"object_id", "o"}, {"object_type", "level_order"}, {"ordered_level_ids", JsonList(IDS, Json("x"))}};
     const struct {
         const char* name;
         JsonTable hits;
         const char* outcome;
-    } cases[] = {{"many levels", levels, "finished"}, {"a product of many costs", {{"p", product}}, "error -1"}};
+    } cases[] = {{"many levels", levels(10'000), "error -1"},
+                 {"as many levels as one may hold", levels(4998), "finished"},
+                 {"a product of many costs", {{"p", product}}, "error -1"},
+                 {"an order of many levels", {{"o", order}}, "error -1"}};
     for (const auto& [name, hits, outcome] : cases) {
         SCOPED_TRACE(name);
         told.clear();

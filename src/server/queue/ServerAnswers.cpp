@@ -10,6 +10,9 @@
 #include "server/queue/StatusCodes.h"
 #include "server/records/WireValues.h"
 
+#include <fmt/format.h>
+#include <vector>
+
 namespace NuServer {
 
 using namespace StatusCodes;
@@ -17,12 +20,37 @@ using namespace StatusCodes;
 namespace {
 
 constexpr float PROCESSING_PAUSE_SECONDS = 30;
+/// Each is made on the main thread, twice when it is checked whether the cache could keep them. A request asks for
+/// 1,000 at most, and an answer may hold those and their helpers.
+constexpr size_t MAX_RECORDS_PER_ANSWER = 5000;
 
 // The result is shared because the worker may outlive the routine. It stays null for a text that is no JSON.
 // A quit does not wait for it.
 Routine DecodeOnWorker(std::string text, std::shared_ptr<Json> result) {
     co_await NuCore::Utils::WaitForThreadedTask([text, result] { *result = Json::TryParse(text).value_or(Json()); },
                                                 Worker::AtQuit::ABANDON);
+}
+
+// The records that building the answer would make on the main thread, at most: its tables, at any depth, since the
+// members of a record may be records of their own.
+size_t CountRecords(const JsonTable& resources) {
+    size_t count = 1;
+    std::vector<const Json*> pending;
+    for (const auto& [key, value] : resources)
+        pending.push_back(&value);
+    while (!pending.empty()) {
+        const Json& value = *pending.back();
+        pending.pop_back();
+        if (value.IsTable()) {
+            ++count;
+            for (const auto& [key, member] : value.AsTable())
+                pending.push_back(&member);
+        } else if (value.IsList()) {
+            for (const Json& element : value.AsList())
+                pending.push_back(&element);
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -152,6 +180,10 @@ std::optional<JsonTable> Server::ProcessInnerEnvelope(const JsonTable& envelope,
     const int code = status.Get("code").IsNull() ? NO_CODE_RETURNED : Wire::ToInt(status.Get("code"));
     if (!CheckStatusCodeSuccess(code))
         return JsonTable{{"code", code}, {"status", status.Get("message")}, {"resources", resources}};
+    if (const size_t records = CountRecords(resources); records > MAX_RECORDS_PER_ANSWER)
+        return JsonTable{{"code", NO_CODE_RETURNED},
+                         {"status", fmt::format("The answer holds {} records, more than the {} that one may", records,
+                                                MAX_RECORDS_PER_ANSWER)}};
     if (!m_serverCache.CanKeep(resources))
         return JsonTable{{"code", NO_CODE_RETURNED}, {"status", "The answer holds more than the cache can keep"}};
 
