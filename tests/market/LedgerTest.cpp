@@ -252,6 +252,24 @@ INSTANTIATE_TEST_SUITE_P(, AfterAKill,
                                          KilledRun{"Bought", -10, 1, false}, KilledRun{"AnswerLost", -10, 1, true}),
                          [](const auto& test) { return test.param.name; });
 
+TEST_F(Ledger, WaitsToUploadUntilItsNumbersCanReachTheDisk) {
+    Start();
+    const size_t uploads = Uploads();
+    const std::filesystem::path store = options.dataDirectory / "preferences.json";
+    std::filesystem::remove(store);
+    std::filesystem::create_directory(store); // in the way of the store's rename
+    AddCoins(-10);
+    Settle();
+    EXPECT_EQ(Uploads(), uploads) << "numbers that the disk lacks went out";
+    EXPECT_EQ(BankedCoins(), GIFT);
+
+    std::filesystem::remove(store);
+    AddCoins(5);
+    Settle();
+    EXPECT_EQ(BankedCoins(), GIFT - 5);
+    EXPECT_EQ(Coins(), GIFT - 5);
+}
+
 class LedgerRun : public Ledger, public testing::WithParamInterface<unsigned> {
 public:
     enum Action { GAIN, SPEND, GRANT, WAIT, SKIP, FLIP_NETWORK, DROP, LOSE, REFUSE };
