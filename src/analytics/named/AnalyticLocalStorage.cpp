@@ -2,6 +2,7 @@
 
 #include "core/utils/JsonSerializer.h"
 #include "platform/device/Log.h"
+#include "platform/math/Format.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -9,7 +10,6 @@
 #include "settings/GameSettingsEvents.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace NuAnalytics {
 
@@ -25,11 +25,9 @@ std::filesystem::path PagePath(int page) {
 /// The number of a page file's name; -1 for any other name.
 int PageNumber(const std::string& name) {
     const std::string_view prefix = AnalyticLocalStorage::SAVE_FILE;
-    int page = -1;
-    if (!name.starts_with(prefix) || name.size() == prefix.size())
-        return -1;
-    const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), page);
-    return error == std::errc() && end == name.data() + name.size() ? page : -1;
+    const std::optional<int> page =
+        name.starts_with(prefix) ? ParseInt(std::string_view(name).substr(prefix.size())) : std::nullopt;
+    return page && *page >= 0 && PagePath(*page).filename() == name ? *page : -1;
 }
 
 } // namespace
