@@ -59,9 +59,15 @@ TEST_P(FailingCreation, IsAskedAgainLessAndLessOftenAndThePlayerComesOnceItWorks
     backend.Answer("users", GetParam().status, GetParam().body, true);
     Boot();
     RunSeconds(40); // tries again after 0.5 to 1 s, then 1 to 2 s, 2 to 4 s, and so on
+    const auto reported = [] {
+        return static_cast<size_t>(
+            std::ranges::count(StandIn::Calls("CrashReporter"), "ReportNonFatal(NewPlayerError)"));
+    };
+    // The answer to the last creation may still be on its way back; the next try is 16 s off at the least.
+    EXPECT_TRUE(RunUntil([&] { return reported() == backend.Requests("users").size(); }, 5));
     const size_t creations = backend.Requests("users").size();
     EXPECT_THAT(creations, AllOf(Ge(6u), Le(7u)));
-    EXPECT_EQ(std::ranges::count(StandIn::Calls("CrashReporter"), "ReportNonFatal(NewPlayerError)"), creations);
+    EXPECT_EQ(reported(), creations);
     EXPECT_FALSE(Darivezu::Server()->GetHasAuthPlayer());
 
     backend.ClearFaults();
