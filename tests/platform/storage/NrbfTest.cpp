@@ -16,7 +16,10 @@ std::string Bytes(T value) {
 }
 
 std::string Text(const std::string& text) {
-    return static_cast<char>(text.size()) + text;
+    std::string length;
+    for (size_t rest = text.size(); length.empty() || rest > 0; rest >>= 7)
+        length += static_cast<char>((rest & 0x7F) | (rest >= 0x80 ? 0x80 : 0));
+    return length + text;
 }
 
 /// A stream whose root is object 1.
@@ -117,6 +120,14 @@ TEST(Nrbf, RefusesHostileStreams) {
         nested += ArrayOf(id, 1);
     for (int id = 1; id < 40; ++id)
         doubling += ArrayOf(id, 2) + ReferenceTo(id + 1) + ReferenceTo(id + 1);
+    // 6,400 references to one decimal of 100 KB: 640 MB once each is copied.
+    std::string decimalCopies;
+    for (int id = 1; id <= 2; ++id) {
+        decimalCopies += ArrayOf(id, 80);
+        for (int reference = 0; reference < 80; ++reference)
+            decimalCopies += ReferenceTo(id + 1);
+    }
+    decimalCopies += "\x0F" + Int(3) + Int(1) + "\x05" + Text(std::string(100'000, '9'));
 
     const std::pair<const char*, std::string> cases[] = {
         {"two billion nulls", ArrayOf(1, INT32_MAX) + "\x0E" + Int(INT32_MAX)},
@@ -131,6 +142,7 @@ TEST(Nrbf, RefusesHostileStreams) {
         {"a method call", "\x15" + Int(1)},
         {"deep nesting", nested + "\x0A"},
         {"references that double at each level", doubling + ArrayOf(40, 0)},
+        {"references to a long decimal", decimalCopies},
     };
     for (const auto& [name, records] : cases)
         EXPECT_THROW(Nrbf::Read(Stream(records)), Nrbf::Error) << name;

@@ -231,10 +231,13 @@ private:
         }
     }
 
+    /// Every reference to an object copies it, so each copy is paid, a decimal's or a character's text included.
     Json Resolve(const Slot& slot, int depth) {
         Pay(Cost::VALUE);
-        if (!slot.reference)
+        if (!slot.reference) {
+            Pay(slot.value.IsString() ? slot.value.AsString().size() : 0);
             return slot.value;
+        }
         Require(depth < MAX_DEPTH, "the graph is too deep, or has a cycle");
         const auto entry = m_objects.find(*slot.reference);
         Require(entry != m_objects.end(), "a reference leads nowhere");
