@@ -207,3 +207,23 @@ TEST_F(BackEndEvents, AreOnlyTheMandatoryOnesWhenRecordingIsOff) {
     EXPECT_EQ(backend.AnalyticsEvents().size(), 1u);
     EXPECT_EQ(Arrived("forced_upgrade_popup").size(), 1u);
 }
+
+/// A page of another run whose number is far above the others.
+class StrayPage : public BackEndEvents, public WithParamInterface<int> {};
+
+TEST_P(StrayPage, IsSentWithTheOthers) {
+    Files::MakeDirectory(options.dataDirectory);
+    Files::Write(Page(GetParam()), R"([{"event_type": "probe", "parameters": {"number": -1}}])");
+    Boot();
+    SendProbes(PAGE);
+    EXPECT_TRUE(Files::Exists(Page(0)));
+    EXPECT_EQ(PageCount(), 2);
+    Settle();
+    std::vector<int> expected(PAGE + 1);
+    std::iota(expected.begin(), expected.end(), -1);
+    EXPECT_EQ(ArrivedNumbers(), expected);
+    EXPECT_FALSE(Files::Exists(Page(GetParam())));
+    EXPECT_EQ(PageCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StrayPage, testing::Values(2'000'000'000, std::numeric_limits<int>::max()));

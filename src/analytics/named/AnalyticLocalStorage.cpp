@@ -30,6 +30,30 @@ int PageNumber(const std::string& name) {
     return page && *page >= 0 && PagePath(*page).filename() == name ? *page : -1;
 }
 
+/// The numbers of the page files that are there, in order.
+std::vector<int> PagesOnDisk() {
+    std::vector<int> pages;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(DataDirectory::Persistent(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (const int page = PageNumber(entry->path().filename().string()); page >= 0 && entry->is_regular_file(error))
+            pages.push_back(page);
+    }
+    std::ranges::sort(pages);
+    return pages;
+}
+
+/// The lowest number that no page on disk has.
+int FreePageNumber() {
+    int free = 0;
+    for (const int page : PagesOnDisk()) {
+        if (page != free)
+            break;
+        ++free;
+    }
+    return free;
+}
+
 } // namespace
 
 void AnalyticLocalStorage::Init() {
@@ -38,9 +62,11 @@ void AnalyticLocalStorage::Init() {
 }
 
 void AnalyticLocalStorage::SaveEvent(JsonTable record, size_t pageSize) {
+    if (m_openPage.empty())
+        m_openPageNumber = FreePageNumber();
     m_openPage.emplace_back(std::move(record));
     if (const auto text = JsonSerializer::JsonEncode(m_openPage))
-        Files::Write(PagePath(m_numPages), *text);
+        Files::Write(PagePath(m_openPageNumber), *text);
     if (m_openPage.size() >= pageSize)
         ClosePage();
 }
@@ -54,10 +80,8 @@ void AnalyticLocalStorage::ClosePage() {
 
 void AnalyticLocalStorage::GotUserID() {
     ClosePage();
-    for (int page = 0; page < m_numPages; ++page) {
+    for (const int page : PagesOnDisk()) {
         const std::filesystem::path path = PagePath(page);
-        if (!Files::Exists(path))
-            continue;
         const auto text = Files::Read(path);
         if (!text) {
             Log::Warning("Cannot read {}; it is kept for later", path.string());
@@ -75,22 +99,12 @@ void AnalyticLocalStorage::GotUserID() {
 
 void AnalyticLocalStorage::PageTaken(int page) {
     Files::Remove(PagePath(page));
-    // A page being filled is closed too: the count would take it for a closed one, and its records would then be
-    // written again under the next name.
-    m_openPage.clear();
     CountPages();
 }
 
 void AnalyticLocalStorage::CountPages() {
-    int numPages = 0;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(DataDirectory::Persistent(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (const int page = PageNumber(entry->path().filename().string()); page >= 0 && entry->is_regular_file(error))
-            numPages = std::max(numPages, page + 1);
-    }
-    m_numPages = numPages;
-    Preferences::SetInt(PREFS_KEY, numPages);
+    m_numPages = static_cast<int>(PagesOnDisk().size());
+    Preferences::SetInt(PREFS_KEY, m_numPages);
 }
 
 } // namespace NuAnalytics

@@ -17,7 +17,8 @@ public:
     void Init();
 
     /// Adds the record to the page being filled and writes that page at once, so that no record made without a
-    /// player is lost to a kill. The page is closed once it holds `pageSize`; one that cannot be written is lost.
+    /// player is lost to a kill. A page takes the lowest number that no page on disk has, and is closed once it holds
+    /// `pageSize`; one that cannot be written is lost.
     void SaveEvent(JsonTable record, size_t pageSize);
     /// Closes the page being filled, if any: the next record starts a page of its own.
     void ClosePage();
@@ -27,12 +28,13 @@ public:
     void GotUserID();
 
 private:
-    /// One past the highest page on disk, so that no new page takes the name of one that is still kept.
+    /// Stores how many pages are on disk; the count is only told, and every page that is there is sent.
     void CountPages();
     void PageTaken(int page);
 
     int m_numPages = 0;
-    JsonList m_openPage; ///< The records of the page being filled, which is page `m_numPages`.
+    int m_openPageNumber = 0;
+    JsonList m_openPage; ///< The records of the page being filled, which is page `m_openPageNumber`.
 };
 
 } // namespace NuAnalytics
