@@ -1,3 +1,4 @@
+#include "ErrorAnswers.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/named/TarvoProvider.h"
 #include "platform/storage/Files.h"
@@ -35,6 +36,13 @@ public:
             numbers.push_back(probe["parameters"]["number"].AsInt());
         std::ranges::sort(numbers);
         return numbers;
+    }
+
+    /// How many posts have carried probes, answered or not.
+    size_t ProbePosts() const {
+        return std::ranges::count_if(backend.Requests("analytics_events"), [](const Json& post) {
+            return post["body"].AsString().find("probe") != std::string::npos;
+        });
     }
 
     /// The events of that name that the back end has.
@@ -207,6 +215,30 @@ TEST_F(BackEndEvents, AreOnlyTheMandatoryOnesWhenRecordingIsOff) {
     EXPECT_EQ(backend.AnalyticsEvents().size(), 1u);
     EXPECT_EQ(Arrived("forced_upgrade_popup").size(), 1u);
 }
+
+/// A page that the back end answers with an error.
+class AnsweredPage : public BackEndEvents, public WithParamInterface<ErrorAnswer> {};
+
+TEST_P(AnsweredPage, IsSentAgainOnlyWhenTheErrorMayPass) {
+    const ErrorAnswer& answer = GetParam();
+    const size_t arrived = answer.isSentAgain ? PAGE : 0;
+    InEarlierRun([&] {
+        Boot();
+        SendProbes(PAGE);
+        answer.Give(backend, "analytics_events");
+        Settle();
+        RunSeconds(2); // the wait after a first failure
+        EXPECT_EQ(Arrived("probe").size(), arrived);
+        EXPECT_FALSE(Files::Exists(Page(0)));
+    });
+    Boot();
+    Settle();
+    EXPECT_EQ(Arrived("probe").size(), arrived);
+    EXPECT_EQ(ProbePosts(), answer.isSentAgain ? 2u : 1u);
+    EXPECT_EQ(PageCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnsweredPage, testing::ValuesIn(ERROR_ANSWERS), ErrorAnswerName);
 
 /// A page of another run whose number is far above the others.
 class StrayPage : public BackEndEvents, public WithParamInterface<int> {};

@@ -1,3 +1,4 @@
+#include "ErrorAnswers.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/batch/AnalyticProviderLocalStorage.h"
 #include "analytics/schemas/GameSchemas.h"
@@ -163,18 +164,31 @@ TEST_P(BatchOnItsWay, ArrivesOnceAfterAKill) {
 INSTANTIATE_TEST_SUITE_P(, BatchOnItsWay, testing::Bool(),
                          [](const auto& test) { return test.param ? "PausedFirst" : "SavedFirst"; });
 
-TEST_F(Batches, AreRetriedAfterALostConnectionAndReportedWhenRefused) {
+/// A batch that the collection service answers with an error.
+class AnsweredBatch : public Batches, public testing::WithParamInterface<ErrorAnswer> {};
+
+TEST_P(AnsweredBatch, IsSentAgainOnlyWhenTheErrorMayPassAndIsReported) {
+    const ErrorAnswer& answer = GetParam();
     Boot();
-    backend.Drop(PATH);
-    Log("retried");
+    Settle();
     Flush();
-    backend.Answer(PATH, 500);
-    Log("refused");
+    answer.Give(backend, PATH);
+    Log("answered");
+    Flush();
+    RunSeconds(2); // the wait after a first failure
     Flush();
 
-    EXPECT_THAT(Arrived(), ElementsAre("retried"));
-    EXPECT_THAT(StandIn::Calls("CrashReporter"), Contains(HasSubstr("EventErrorCallback statusCode: 500, vendorID: ")));
+    EXPECT_EQ(Arrived(), answer.isSentAgain ? std::vector<std::string>{"answered"} : std::vector<std::string>{});
+    const auto posts = std::ranges::count_if(backend.Requests(PATH), [](const Json& post) {
+        return post["body"].AsString().find("answered") != std::string::npos;
+    });
+    EXPECT_EQ(posts, answer.isSentAgain ? 2 : 1);
+    if (answer.status != 0)
+        EXPECT_THAT(StandIn::Calls("CrashReporter"),
+                    Contains(HasSubstr(fmt::format("EventErrorCallback statusCode: {}, vendorID: ", answer.status))));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AnsweredBatch, testing::ValuesIn(ERROR_ANSWERS), ErrorAnswerName);
 
 TEST_F(Batches, AreDroppedOffTheLiveEnvironment) {
     backend.Answer("users", 421);

@@ -86,7 +86,7 @@ void FirehoseProvider::FlushCache() {
 
 void FirehoseProvider::SendEventsToHTTP() {
     const std::string endpoint = GetAPIEndPoint();
-    if (m_recordsInFlight > 0 || endpoint.empty())
+    if (m_recordsInFlight > 0 || endpoint.empty() || !m_kept.MaySend())
         return;
     m_recordsInFlight = m_localStorage.Count();
     // The collection service wants the objects back to back, with nothing between them.
@@ -97,20 +97,21 @@ void FirehoseProvider::SendEventsToHTTP() {
         body += JsonSerializer::JsonEncode(std::move(event)).value_or("");
     }
     if (body.empty()) {
-        BatchEnded(); // all damaged
+        BatchEnded(true); // all damaged
         return;
     }
-    const auto refused = [this](const JsonTable& error) {
+    auto [failed, taken] = m_kept.Answers([this](bool mayGo) { BatchEnded(mayGo); });
+    const auto reported = [failed = std::move(failed)](const JsonTable& error) {
         EventErrorCallback(error);
-        BatchEnded();
+        failed(error);
     };
-    AddEventToServer(endpoint, std::move(body), Guard(this, refused),
-                     Guard(this, [this](const NuServer::Response&) { BatchEnded(); }));
+    AddEventToServer(endpoint, std::move(body), reported, std::move(taken));
 }
 
-// Sent or refused: a refused batch is not sent again.
-void FirehoseProvider::BatchEnded() {
-    m_localStorage.RemoveFirst(std::exchange(m_recordsInFlight, 0));
+void FirehoseProvider::BatchEnded(bool mayGo) {
+    const int sent = std::exchange(m_recordsInFlight, 0);
+    if (mayGo)
+        m_localStorage.RemoveFirst(sent);
 }
 
 } // namespace NuAnalytics

@@ -79,8 +79,15 @@ void AnalyticLocalStorage::ClosePage() {
 }
 
 void AnalyticLocalStorage::GotUserID() {
+    if (m_kept.MaySend())
+        SendPages();
+}
+
+void AnalyticLocalStorage::SendPages() {
     ClosePage();
     for (const int page : PagesOnDisk()) {
+        if (m_pagesOnTheirWay.contains(page))
+            continue;
         const std::filesystem::path path = PagePath(page);
         const auto text = Files::Read(path);
         if (!text) {
@@ -88,17 +95,22 @@ void AnalyticLocalStorage::GotUserID() {
             continue;
         }
         const Json records = JsonSerializer::JsonDecode(*text);
-        if (records.IsList() && !records.AsList().empty())
-            ServerAnalytics::SendKept(ServerAnalytics::AnalyticsOptions(records.AsList(), false),
-                                      Guard(this, [this, page](const NuServer::Response&) { PageTaken(page); }));
-        else
+        if (!records.IsList() || records.AsList().empty()) {
             Files::Remove(path);
+            continue;
+        }
+        m_pagesOnTheirWay.insert(page);
+        auto [failed, taken] = m_kept.Answers([this, page](bool mayGo) { PageEnded(page, mayGo); });
+        ServerAnalytics::SendKept(ServerAnalytics::AnalyticsOptions(records.AsList(), false), std::move(failed),
+                                  std::move(taken));
     }
     CountPages();
 }
 
-void AnalyticLocalStorage::PageTaken(int page) {
-    Files::Remove(PagePath(page));
+void AnalyticLocalStorage::PageEnded(int page, bool mayGo) {
+    m_pagesOnTheirWay.erase(page);
+    if (mayGo)
+        Files::Remove(PagePath(page));
     CountPages();
 }
 

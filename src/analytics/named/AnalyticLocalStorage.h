@@ -1,12 +1,15 @@
 #pragma once
 
-#include "platform/scene/Handle.h"
+#include "analytics/KeptRecords.h"
 #include "platform/storage/Json.h"
+
+#include <set>
 
 namespace NuAnalytics {
 
 /// Batches of named events that were made before the player existed, kept as numbered page files. The files are the
-/// record of what is kept: a page leaves only once the back end has taken it, and the count is found from them.
+/// record of what is kept: a page leaves only once the back end has taken it or refused it for good, and the count is
+/// found from them.
 class AnalyticLocalStorage : public Tracked {
 public:
     static constexpr const char* PREFS_KEY = "num_analytics_pages";
@@ -23,18 +26,22 @@ public:
     /// Closes the page being filled, if any: the next record starts a page of its own.
     void ClosePage();
 
-    /// Sends every page as a request of its own, and deletes each once the back end has taken it. A damaged page is
+    /// Sends every page as a request of its own, unless the wait after a failure lasts, and deletes each once the back
+    /// end has taken it or refused it for good; after a failure that may pass they are sent again. A damaged page is
     /// deleted unsent; one that cannot be read now is kept for the next time.
     void GotUserID();
 
 private:
     /// Stores how many pages are on disk; the count is only told, and every page that is there is sent.
     void CountPages();
-    void PageTaken(int page);
+    void SendPages();
+    void PageEnded(int page, bool mayGo);
 
     int m_numPages = 0;
     int m_openPageNumber = 0;
     JsonList m_openPage; ///< The records of the page being filled, which is page `m_openPageNumber`.
+    std::set<int> m_pagesOnTheirWay;
+    KeptRecords m_kept{"a page of named events", [this] { SendPages(); }};
 };
 
 } // namespace NuAnalytics

@@ -14,8 +14,8 @@ void ServerAnalytics::Send(const AnalyticsOptions& requestOptions, ErrorCallback
     Send(requestOptions, true, std::move(errorCallback), std::move(successCallback));
 }
 
-void ServerAnalytics::SendKept(const AnalyticsOptions& requestOptions, ResponseCallback taken) {
-    Send(requestOptions, false, nullptr, std::move(taken));
+void ServerAnalytics::SendKept(const AnalyticsOptions& requestOptions, ErrorCallback failed, ResponseCallback taken) {
+    Send(requestOptions, false, std::move(failed), std::move(taken));
 }
 
 void ServerAnalytics::Send(const AnalyticsOptions& requestOptions, bool keptByQueue, ErrorCallback errorCallback,
