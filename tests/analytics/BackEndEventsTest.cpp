@@ -1,4 +1,5 @@
 #include "ErrorAnswers.h"
+#include "Syncs.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/named/TarvoProvider.h"
 #include "platform/storage/Files.h"
@@ -214,6 +215,16 @@ TEST_F(BackEndEvents, AreOnlyTheMandatoryOnesWhenRecordingIsOff) {
     Settle();
     EXPECT_EQ(backend.AnalyticsEvents().size(), 1u);
     EXPECT_EQ(Arrived("forced_upgrade_popup").size(), 1u);
+}
+
+TEST_F(BackEndEvents, ReachTheOperatingSystemAtOnceButTheDiskOnlyWhenTheirPageCloses) {
+    constexpr int PAGES = 10;
+    Boot();
+    const int syncsBefore = MainThreadSyncs();
+    SendProbes(PAGES * PAGE + 1);
+    const int syncs = MainThreadSyncs() - syncsBefore;
+    EXPECT_TRUE(Files::Exists(Page(PAGES)));
+    EXPECT_EQ(syncs, 2 * PAGES) << "a file and its directory for each page closed";
 }
 
 /// A page that the back end answers with an error.

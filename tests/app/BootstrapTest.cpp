@@ -174,8 +174,9 @@ TEST_F(BootstrapTest, PassesOnPauseResumeAndQuitInOrder) {
         Nuvora::SendEvent("last_words");
     });
     Quit();
-    // An event made without a player is on disk as soon as it is made, so before the save.
-    EXPECT_THAT(s_order, ElementsAre("high quit", "named events", "save", "low quit"));
+    // An event made without a player reaches the disk as soon as it is made, so before the save, and its page is
+    // written once more, synced, as the flush closes it.
+    EXPECT_THAT(s_order, ElementsAre("high quit", "named events", "save", "named events", "low quit"));
     EXPECT_EQ(SavedBucket("BUCKET_USE_STATS").Get("total_number_of_plays"), Json(1));
 }
 

@@ -61,21 +61,29 @@ void AnalyticLocalStorage::Init() {
     NuGameSettings::GameSettingsEvents::GameSettingsUpdated.Add(this, &AnalyticLocalStorage::GotUserID);
 }
 
+// A kill, which the page must outlive, loses nothing that the operating system has; a sync is for a power cut, and
+// comes once, when the page closes.
 void AnalyticLocalStorage::SaveEvent(JsonTable record, size_t pageSize) {
     if (m_openPage.empty())
         m_openPageNumber = FreePageNumber();
     m_openPage.emplace_back(std::move(record));
-    if (const auto text = JsonSerializer::JsonEncode(m_openPage))
-        Files::Write(PagePath(m_openPageNumber), *text);
     if (m_openPage.size() >= pageSize)
         ClosePage();
+    else
+        WriteOpenPage(Files::Durability::KILL);
 }
 
 void AnalyticLocalStorage::ClosePage() {
     if (m_openPage.empty())
         return;
+    WriteOpenPage(Files::Durability::POWER_CUT);
     m_openPage.clear();
     CountPages();
+}
+
+void AnalyticLocalStorage::WriteOpenPage(Files::Durability durability) const {
+    if (const auto text = JsonSerializer::JsonEncode(m_openPage))
+        Files::Write(PagePath(m_openPageNumber), *text, durability);
 }
 
 void AnalyticLocalStorage::GotUserID() {

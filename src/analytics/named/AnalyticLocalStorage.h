@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/KeptRecords.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 
 #include <set>
@@ -20,10 +21,10 @@ public:
     void Init();
 
     /// Adds the record to the page being filled and writes that page at once, so that no record made without a
-    /// player is lost to a kill. A page takes the lowest number that no page on disk has, and is closed once it holds
-    /// `pageSize`; one that cannot be written is lost.
+    /// player is lost to a kill; the page is synced to the disk only when it closes. A page takes the lowest number
+    /// that no page on disk has, and is closed once it holds `pageSize`; one that cannot be written is lost.
     void SaveEvent(JsonTable record, size_t pageSize);
-    /// Closes the page being filled, if any: the next record starts a page of its own.
+    /// Closes the page being filled, if any, and syncs it: the next record starts a page of its own.
     void ClosePage();
 
     /// Sends every page as a request of its own, unless the wait after a failure lasts, and deletes each once the back
@@ -34,6 +35,7 @@ public:
 private:
     /// Stores how many pages are on disk; the count is only told, and every page that is there is sent.
     void CountPages();
+    void WriteOpenPage(Files::Durability durability) const;
     void SendPages();
     void PageEnded(int page, bool mayGo);
 

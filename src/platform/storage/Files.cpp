@@ -56,7 +56,8 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     return bytes;
 }
 
-Files::Draft::Draft(fs::path file) : m_file(std::move(file)), m_draft(m_file.string() + DRAFT_MARK + "XXXXXX") {
+Files::Draft::Draft(fs::path file, Durability durability)
+    : m_file(std::move(file)), m_durability(durability), m_draft(m_file.string() + DRAFT_MARK + "XXXXXX") {
     m_descriptor = mkostemp(m_draft.data(), O_CLOEXEC);
     m_isMade = m_descriptor >= 0;
     if (!m_isMade)
@@ -84,12 +85,13 @@ bool Files::Draft::Commit() {
 }
 
 std::error_code Files::Draft::TryCommit() {
+    const bool sync = m_durability == Durability::POWER_CUT;
     const int descriptor = std::exchange(m_descriptor, -1);
     if (m_error != 0 && descriptor >= 0)
         close(descriptor);
-    else if (m_error == 0 && !WriteSyncAndClose(descriptor, {}))
+    else if (m_error == 0 && !(sync ? WriteSyncAndClose(descriptor, {}) : close(descriptor) == 0))
         m_error = errno != 0 ? errno : EIO;
-    if (m_error == 0 && !Rename(m_draft, m_file))
+    if (m_error == 0 && !(sync ? Rename(m_draft, m_file) : rename(m_draft.c_str(), m_file.c_str()) == 0))
         m_error = errno != 0 ? errno : EIO;
     if (m_error == 0)
         return {};
@@ -99,8 +101,8 @@ std::error_code Files::Draft::TryCommit() {
     return {m_error, std::generic_category()};
 }
 
-bool Files::Write(const fs::path& file, std::string_view bytes) {
-    Draft draft(file);
+bool Files::Write(const fs::path& file, std::string_view bytes, Durability durability) {
+    Draft draft(file, durability);
     draft.Append(bytes);
     return draft.Commit();
 }

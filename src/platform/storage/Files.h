@@ -17,28 +17,37 @@ bool Exists(const std::filesystem::path& file);
 /// The file's bytes, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// How far the bytes of a write have come when it returns.
+enum class Durability {
+    POWER_CUT, ///< On the disk, the directory's entry included: they outlive a power cut.
+    KILL,      ///< With the operating system, which keeps them when the process is killed; nothing is synced.
+};
+
 /// Creates or replaces the file by write, sync, rename: a reader or a crash sees the old bytes or the new,
-/// never a mix. A failure is logged and returns false.
-bool Write(const std::filesystem::path& file, std::string_view bytes);
+/// never a mix. A failure is logged and returns false. `KILL` leaves out the syncs, and after a power cut the file
+/// may hold the old bytes, the new or none.
+bool Write(const std::filesystem::path& file, std::string_view bytes, Durability durability = Durability::POWER_CUT);
 
 /// A file written piece by piece under a name of its own, which becomes the file's only at `Commit`: until then any old
 /// file stays whole. A draft dropped uncommitted is deleted, and one that a killed process left, by `RemoveDrafts`.
 class Draft {
 public:
-    explicit Draft(std::filesystem::path file);
+    explicit Draft(std::filesystem::path file, Durability durability = Durability::POWER_CUT);
     ~Draft();
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
     /// False once a write has failed, one that writes nothing included; later ones are not tried.
     bool Append(std::string_view bytes);
-    /// Syncs the bytes and gives them the file's name. A failure is logged and returns false.
+    /// Syncs the bytes, as far as the durability asks, and gives them the file's name. A failure is logged and returns
+    /// false.
     bool Commit();
     /// The same, but a failure is not logged: its reason is returned, and no error once the file has the bytes.
     std::error_code TryCommit();
 
 private:
     std::filesystem::path m_file;
+    Durability m_durability;
     std::string m_draft;
     int m_descriptor = -1;
     int m_error = 0;
