@@ -190,6 +190,24 @@ TEST_P(AnsweredBatch, IsSentAgainOnlyWhenTheErrorMayPassAndIsReported) {
 
 INSTANTIATE_TEST_SUITE_P(, AnsweredBatch, testing::ValuesIn(ERROR_ANSWERS), ErrorAnswerName);
 
+TEST_F(Batches, GoToAFailingServiceLessAndLessOftenAndArriveOnceItMends) {
+    constexpr int SECONDS = 30;
+    backend.Override("Configs/GameSettings", R"({"firehoseSettings": {"countToSend": 1}})");
+    Boot();
+    Settle();
+    backend.Answer(PATH, 500, "", true);
+    for (int second = 0; second < SECONDS; ++second) {
+        Log("logged while failing");
+        RunSeconds(1);
+    }
+    // After waits of up to 1, 2, 4, 8 and 16 s, each at least half of that.
+    EXPECT_THAT(backend.Requests(PATH).size(), testing::AllOf(testing::Ge(5u), testing::Le(6u)));
+
+    backend.ClearFaults();
+    RunSeconds(20);
+    EXPECT_EQ(Arrived(), std::vector<std::string>(SECONDS, "logged while failing"));
+}
+
 TEST_F(Batches, AreDroppedOffTheLiveEnvironment) {
     backend.Answer("users", 421);
     Boot();
