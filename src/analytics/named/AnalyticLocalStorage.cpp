@@ -123,8 +123,7 @@ void AnalyticLocalStorage::PageEnded(int page, bool mayGo) {
 }
 
 void AnalyticLocalStorage::CountPages() {
-    m_numPages = static_cast<int>(PagesOnDisk().size());
-    Preferences::SetInt(PREFS_KEY, m_numPages);
+    Preferences::SetInt(PREFS_KEY, static_cast<int>(PagesOnDisk().size()));
 }
 
 } // namespace NuAnalytics

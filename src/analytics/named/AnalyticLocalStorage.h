@@ -39,7 +39,6 @@ private:
     void SendPages();
     void PageEnded(int page, bool mayGo);
 
-    int m_numPages = 0;
     int m_openPageNumber = 0;
     JsonList m_openPage; ///< The records of the page being filled, which is page `m_openPageNumber`.
     std::set<int> m_pagesOnTheirWay;
