@@ -174,6 +174,22 @@ TEST_F(WebImageTest, APictureDeclaredLargerThanTheRendererTakesIsNeverDecoded) {
     }
 }
 
+TEST_F(WebImageTest, PutsThePrefixBeforeARelativeAddressAlone) {
+    WebImage::SetPrefixURL(m_server.Url("/"));
+    std::string capitals = m_server.Url("/capitals");
+    capitals.replace(0, 4, "HTTP");
+    for (const std::string& url : {std::string("pictures/http-badge"), capitals})
+        WebImage::Request(
+            url, [&](const auto&) { m_answers.emplace_back("image"); },
+            [&](const std::string& error) { m_answers.push_back(error); }, {}, "key");
+    RunFrames(4);
+    EXPECT_THAT(m_answers, ElementsAre("image", "image"));
+    std::vector<std::string> paths;
+    for (const LoopbackServer::Request& request : m_server.Requests())
+        paths.push_back(request.path);
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("/pictures/http-badge", "/capitals"));
+}
+
 TEST_F(WebImageTest, ADestroyedComponentHearsNothingButTheFileIsKept) {
     const auto behaviour = SceneObject::Create("Banner")->AddComponent<BaseBehaviour>();
     const auto never = [](const auto&) { ADD_FAILURE(); };

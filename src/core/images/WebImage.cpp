@@ -4,6 +4,7 @@
 #include "core/utils/TimeUtils.h"
 #include "core/utils/WaitForThreadedTask.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/Url.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/DataDirectory.h"
@@ -161,7 +162,7 @@ void WebImage::Request(std::string url, SuccessCallback successCallback, FailedC
                        ProgressCallback progressCallback, const std::string& cancelKey, float requestTimeout) {
     if (cancelKey.empty())
         return;
-    if (url.find("http") == std::string::npos)
+    if (!Url::Absolute(url))
         url = s_prefixURL + url;
     const PendingImage request{url,
                                GetHashCodeInt64(url),

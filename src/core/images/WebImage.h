@@ -61,7 +61,7 @@ public:
     /// The hash by which an address is cached; the same on every run.
     static uint64_t GetHashCodeInt64(std::string_view input);
 
-    /// Sets what is put before an address that does not contain "http".
+    /// Sets what is put before an address that is not absolute by `Url::Absolute`.
     static void SetPrefixURL(std::string prefix);
 
     /// Empties the memory cache.
