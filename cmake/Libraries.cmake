@@ -12,6 +12,8 @@ pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     openal
     sdl2
     SDL2_image
+    libturbojpeg
+    spng
     zlib)
 pkg_check_modules(CODEC_LIBRARIES REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 

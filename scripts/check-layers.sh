@@ -10,7 +10,7 @@ BEGIN {
         split(lines[line], modules, ",")
         for (i in modules) rank[modules[i]] = line + 0
     }
-    device = "^<(SDL|GLES|GL/|EGL|bt[A-Z]|Bullet|LinearMath|bullet/|curl/|AL/|libav|libsw)"
+    device = "^<(SDL|GLES|GL/|EGL|bt[A-Z]|Bullet|LinearMath|bullet/|curl/|AL/|libav|libsw|spng|turbojpeg)"
 }
 function refuse(why) { printf "%s:%d: %s: %s\n", FILENAME, FNR, $2, why; failed = 1 }
 /^#include/ {

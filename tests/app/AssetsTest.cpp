@@ -127,7 +127,7 @@ TEST_F(EveryAsset, SvgPictureIsReadFromItsBakedPngWithTheSamePixels) {
         const std::string name = NameOf(file, Below("assets"));
         SCOPED_TRACE(name);
         EXPECT_EQ(Resources::Locate(name)->extension(), ".png");
-        const auto rasterised = Texture::Decode(Files::Read(file).value());
+        const auto rasterised = Texture::DecodeOwn(Files::Read(file).value());
         ASSERT_TRUE(rasterised);
         EXPECT_EQ(Texture::Load(name)->Pixels(), rasterised->Pixels());
     }

@@ -21,14 +21,21 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr const char* PICTURE =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+/// A PNG of 4x4 pixels.
+const std::string& Picture() {
+    static const std::string picture = [] {
+        const ScratchFolder folder;
+        Texture(4, 4).SavePng(folder / "picture.png");
+        return Files::Read(folder / "picture.png").value();
+    }();
+    return picture;
+}
 
 LoopbackServer::Answer Serve(const LoopbackServer::Request& request) {
     if (request.path == "/huge")
         return {.body = std::string(WebImage::MAX_SIZE_BYTES + 2, 'x'), .stalls = true};
     return {.status = request.path == "/missing" ? 404 : 200,
-            .body = request.path == "/junk" ? "junk" : PICTURE,
+            .body = request.path == "/junk" ? "junk" : Picture(),
             .stalls = request.path == "/stall"};
 }
 
@@ -66,7 +73,7 @@ TEST_F(WebImageTest, AnswersFromMemoryThenDiskThenTheNetwork) {
     RunFrames(4);
     Request("/a");
     EXPECT_THAT(m_answers, ElementsAre("image", "image", "memory"));
-    EXPECT_EQ(Files::Read(CacheFile("/a")), PICTURE);
+    EXPECT_EQ(Files::Read(CacheFile("/a")), Picture());
 
     m_held.clear();
     SkipTime(4000 * 1000);
@@ -90,13 +97,13 @@ TEST_F(WebImageTest, CachesNoFailureAndFetchesADamagedFileAgain) {
     }
     EXPECT_THAT(m_answers, ElementsAre("not a picture", "HTTP status 404", "image"));
     EXPECT_FALSE(Files::Exists(CacheFile("/junk")) || Files::Exists(CacheFile("/missing")));
-    EXPECT_EQ(Files::Read(CacheFile("/a")), PICTURE);
+    EXPECT_EQ(Files::Read(CacheFile("/a")), Picture());
 }
 
 TEST_F(WebImageTest, ReadsFiveFilesAFrameAndCancelsOneThatWaits) {
     for (int index = 0; index < 7; ++index) {
         const std::string path = fmt::format("/{}", index);
-        Files::Write(CacheFile(path), PICTURE);
+        Files::Write(CacheFile(path), Picture());
         Request(path, path);
     }
     EXPECT_TRUE(m_answers.empty()); // the pictures are decoded on workers
@@ -118,16 +125,12 @@ std::string Jpeg(const ScratchFolder& folder, int width, int height) {
     return Files::Read(file).value_or("");
 }
 
-TEST_F(WebImageTest, APictureDeclaredLargerThanTheRendererTakesIsNeverDecoded) {
+TEST_F(WebImageTest, OnlyAPngOrAJpegThatTheRendererTakesIsDecoded) {
     const ScratchFolder folder;
     Texture(2100, 2100).SavePng(folder / "wide.png");
-    const auto svg = [](const std::string& attributes) {
-        return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + R"(><rect width="9" height="9"/></svg>)";
-    };
-    const auto within = [](std::string outer, const std::string& inner) {
-        return outer.insert(outer.find('>') + 1, inner);
-    };
-    const std::string small = R"(<svg width="1" height="1">)", wideJpeg = Jpeg(folder, 2100, 16);
+    Texture(2048, 1).SavePng(folder / "widest.png");
+    const std::string small = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1">)",
+                      wideJpeg = Jpeg(folder, 2100, 16);
     // A restart marker, which has no length, then a comment that holds what reads as a small SVG.
     const std::string disguisedJpeg = wideJpeg.substr(0, 2) + "\xFF\xD0\xFF\xFE" + std::string(1, '\0') +
                                       static_cast<char>(small.size() + 2) + small + wideJpeg.substr(2);
@@ -135,25 +138,12 @@ TEST_F(WebImageTest, APictureDeclaredLargerThanTheRendererTakesIsNeverDecoded) {
         std::string name;
         std::string bytes;
         int decodedWidth; ///< 0: never decoded
-    } cases[] = {
-        {"svg", svg(R"(width="2500" height="2500")"), 0},
-        {"svg in millimetres", svg(R"(width="560mm" height="10mm")"), 0},
-        {"svg by its view", svg(R"(viewBox="0 0 10 2100")"), 0},
-        {"svg behind a comment that holds a small one", "<!-- " + small + " -->" + svg(R"(width="2500" height="2500")"),
-         0},
-        {"svg behind a comment that ends early", "<!-- a > b " + small + " -->" + svg(R"(width="2500" height="9")"), 0},
-        {"svg whose nested svg is larger", within(svg(R"(width="9" height="9")"), svg(R"(width="2500" height="9")")),
-         0},
-        {"png", Files::Read(folder / "wide.png").value(), 0},
-        {"jpeg", wideJpeg, 0},
-        {"jpeg behind a marker of no length", disguisedJpeg, 0},
-        {"svg at the limit", svg(R"(stroke-width="9999" width="2048" height="2")"), 2048},
-        {"svg in inches", svg(R"(width="0.5in" height="20px")"), 48},
-        {"svg behind a declaration and a comment",
-         "<?xml version=\"1.0\"?><!-- " + small + " -->" + svg(R"(width="7" height="9")"), 7},
-        {"svg in a defs beside the root",
-         within(svg(R"(width="6" height="9")"), "<defs>" + svg(R"(width="2500" height="9")") + "</defs>"), 6},
-        {"jpeg within the limits", Jpeg(folder, 30, 20), 30}};
+    } cases[] = {{"png", Files::Read(folder / "wide.png").value(), 0},
+                 {"jpeg", wideJpeg, 0},
+                 {"jpeg behind a marker of no length", disguisedJpeg, 0},
+                 {"svg, however small", small + "<rect width=\"1\" height=\"1\"/></svg>", 0},
+                 {"png at the limit", Files::Read(folder / "widest.png").value(), 2048},
+                 {"jpeg within the limits", Jpeg(folder, 30, 20), 30}};
     const LoopbackServer server([&](const LoopbackServer::Request& request) {
         return LoopbackServer::Answer{.body = cases[std::stoi(request.path.substr(1))].bytes};
     });

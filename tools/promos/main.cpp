@@ -44,7 +44,7 @@ std::string Pose(const std::string& picture, float seconds) {
 }
 
 std::shared_ptr<Texture> Paint(int width, int height, const std::string& markup) {
-    const auto picture = Texture::Decode(fmt::format(
+    const auto picture = Texture::DecodeOwn(fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)", width, height, markup));
     if (!picture)
         throw std::runtime_error("a picture cannot be drawn");

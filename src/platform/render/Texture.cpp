@@ -6,67 +6,51 @@
 #include <atomic>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/device/Log.h"
-#include "platform/render/PictureSize.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/storage/Resources.h"
 
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-struct Decoded {
-    int width;
-    int height;
-    std::vector<uint8_t> pixels;
-};
-
 std::atomic<int> s_largestSide = Texture::LEAST_LARGEST_SIDE;
 
-/// Whether the size that the bytes declare is one to decode. A picture from the network may declare any size in a few
-/// bytes, and decoding it would take its whole size in memory, and seconds.
-bool IsWithinLimits(const PictureSize& size) {
+/// Whether a picture of that size is one to decode. A picture from the network may declare any size in a few bytes,
+/// and decoding it would take its whole size in memory, and seconds.
+bool IsWithinLimits(PictureDecoder::Size size) {
     const int largestSide = s_largestSide;
-    if (size.width <= largestSide && size.height <= largestSide && size.Pixels() <= Texture::MAX_PIXELS)
+    if (size.width <= largestSide && size.height <= largestSide &&
+        int64_t{size.width} * size.height <= Texture::MAX_PIXELS)
         return true;
     Log::Warning("A picture of {}x{} is not decoded: the largest has {} pixels a side and {} in all", size.width,
                  size.height, largestSide, Texture::MAX_PIXELS);
     return false;
 }
 
-/// Pictures come from the network too, so only the three expected decoders ever see the bytes, and each only those
-/// that the size was read for.
-SDL_Surface* DecodeSurface(std::string_view bytes) {
-    const std::optional<PictureSize> size = PictureSize::Declared(bytes);
-    if (!size || !IsWithinLimits(*size))
-        return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source)
-        return nullptr;
-    SDL_Surface* surface = nullptr;
-    switch (size->format) {
-    case PictureSize::Format::PNG:
-        surface = IMG_LoadPNG_RW(source);
-        break;
-    case PictureSize::Format::JPEG:
-        surface = IMG_LoadJPG_RW(source);
-        break;
-    case PictureSize::Format::SVG:
-        // Drawn into the size that was read, which is the decoder's own: should the two ever part, the picture is
-        // scaled into the size that passed the limits rather than drawn at one that did not.
-        surface = IMG_LoadSizedSVG_RW(source, size->width, size->height);
-        break;
+/// A PNG or a JPEG only once the size that its header declares is within the limits; an SVG, which is ours, is
+/// drawn first.
+std::optional<PictureDecoder::Picture> DecodeStraight(std::string_view bytes) {
+    if (PictureDecoder::FormatOf(bytes) == PictureDecoder::Format::SVG) {
+        std::optional<PictureDecoder::Picture> drawn = PictureDecoder::DrawSvg(bytes);
+        return drawn && IsWithinLimits(drawn->size) ? std::move(drawn) : std::nullopt;
     }
-    SDL_RWclose(source);
-    return surface;
+    const std::optional<PictureDecoder::Size> size = PictureDecoder::DeclaredSize(bytes);
+    return size && IsWithinLimits(*size) ? PictureDecoder::Decode(bytes) : std::nullopt;
 }
 
-/// Four bytes a pixel, colour not multiplied by alpha; empty when the bytes are no picture.
-Surface DecodeRgba(std::string_view bytes) {
-    const Surface decoded(DecodeSurface(bytes), SDL_FreeSurface);
-    if (!decoded || decoded->w <= 0 || decoded->h <= 0)
-        return {nullptr, SDL_FreeSurface};
-    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+std::optional<PictureDecoder::Picture> DecodePremultiplied(std::string_view bytes) {
+    std::optional<PictureDecoder::Picture> picture = DecodeStraight(bytes);
+    if (!picture)
+        return std::nullopt;
+    for (size_t at = 0; at < picture->pixels.size(); at += 4) {
+        uint8_t* pixel = picture->pixels.data() + at;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+    return picture;
 }
 
 void WritePng(SDL_Surface* surface, const std::string& file) {
@@ -74,22 +58,11 @@ void WritePng(SDL_Surface* surface, const std::string& file) {
         throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
 }
 
-std::optional<Decoded> DecodePremultiplied(std::string_view bytes) {
-    const Surface rgba = DecodeRgba(bytes);
-    if (!rgba)
-        return std::nullopt;
-
-    Decoded picture{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    uint8_t* to = picture.pixels.data();
-    for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel)
-                to[channel] = (from[channel] * from[3] + 127) / 255;
-            to[3] = from[3];
-        }
-    }
-    return picture;
+/// A surface over the pixels, which must outlive it.
+Surface SurfaceOf(int width, int height, const std::vector<uint8_t>& pixels) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32, width * 4,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
 }
 
 } // namespace
@@ -107,9 +80,13 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     if (!bytes)
         throw AssetError(std::string(name) + ": no such picture");
     bytes->shrink_to_fit();
-    if (const auto size = PictureSize::OfPng(*bytes))
+    if (PictureDecoder::FormatOf(*bytes) == PictureDecoder::Format::PNG) {
+        const auto size = PictureDecoder::DeclaredSize(*bytes);
+        if (!size)
+            throw AssetError(std::string(name) + ": the picture cannot be decoded");
         return std::shared_ptr<Texture>(new Texture(size->width, size->height, std::move(*bytes), std::string(name)));
-    auto texture = Decode(*bytes);
+    }
+    auto texture = DecodeOwn(*bytes);
     if (!texture)
         throw AssetError(std::string(name) + ": the picture cannot be decoded");
     texture->m_name = name;
@@ -117,16 +94,26 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
-    const std::optional<Decoded> decoded = DecodePremultiplied(bytes);
+    if (PictureDecoder::FormatOf(bytes) == PictureDecoder::Format::SVG) {
+        Log::Warning("A picture from outside is not decoded: it is no PNG or JPEG");
+        return nullptr;
+    }
+    // Read as our own PNGs and JPEGs are, by the decoders that end on any input.
+    return DecodeOwn(bytes);
+}
+
+std::shared_ptr<Texture> Texture::DecodeOwn(std::string_view bytes) {
+    const std::optional<PictureDecoder::Picture> decoded = DecodePremultiplied(bytes);
     if (!decoded)
         return nullptr;
-    return std::shared_ptr<Texture>(new Texture(decoded->width, decoded->height, std::string(bytes), {}));
+    return std::shared_ptr<Texture>(
+        new Texture(decoded->size.width, decoded->size.height, std::string(bytes), std::string()));
 }
 
 const std::vector<uint8_t>& Texture::Pixels() const {
     if (m_pixels.empty() && !m_file.empty()) {
-        std::optional<Decoded> decoded = DecodePremultiplied(m_file);
-        if (!decoded || decoded->width != m_width || decoded->height != m_height)
+        std::optional<PictureDecoder::Picture> decoded = DecodePremultiplied(m_file);
+        if (!decoded || decoded->size.width != m_width || decoded->size.height != m_height)
             throw AssetError(m_name + ": the picture cannot be decoded");
         m_pixels = std::move(decoded->pixels);
     }
@@ -164,17 +151,14 @@ void Texture::ReleasePixels() {
 }
 
 void Texture::SavePng(const std::string& file) const {
-    const Surface surface(m_format != Format::RGBA
-                              ? nullptr
-                              : SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(Pixels().data()), m_width,
-                                                                   m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    WritePng(surface.get(), file);
+    if (m_format != Format::RGBA)
+        throw std::runtime_error("cannot write " + file + ": only a picture of four bytes a pixel is written");
+    WritePng(SurfaceOf(m_width, m_height, Pixels()).get(), file);
 }
 
 void Texture::SavePngOf(std::string_view bytes, const std::string& file) {
-    const Surface rgba = DecodeRgba(bytes);
-    if (!rgba)
+    const std::optional<PictureDecoder::Picture> picture = DecodeStraight(bytes);
+    if (!picture)
         throw std::runtime_error(file + ": what it should hold is no picture");
-    WritePng(rgba.get(), file);
+    WritePng(SurfaceOf(picture->size.width, picture->size.height, picture->pixels).get(), file);
 }

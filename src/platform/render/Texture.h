@@ -25,12 +25,14 @@ public:
     /// game's pictures come as PNGs that the build makes, and a broken one of those fails at `Pixels`. Throws
     /// `AssetError`.
     static std::shared_ptr<Texture> Load(std::string_view name);
-    /// Decodes the bytes of a PNG, JPEG or SVG file; empty when they are none of these, when their size cannot be read
-    /// in their own format (`PictureSize::Declared`, which also picks the decoder), and when the size that they declare
-    /// is larger than the renderer's largest picture or than `MAX_PIXELS`, which one line of the log tells.
-    /// Only the bytes are kept, and decoded again when the pixels are asked for: a downloaded picture may wait long
-    /// before it is shown. Any thread may call it.
+    /// Decodes a picture from outside, which only a PNG or a JPEG may be: their decoders end on any input, and read
+    /// the size from the file's header before any pixel. Empty for any other bytes, for a file that its decoder
+    /// refuses, and for one whose header declares a picture larger than the renderer's largest or than `MAX_PIXELS`;
+    /// one line of the log tells why. Only the bytes are kept, and decoded again when the pixels are asked for: a
+    /// downloaded picture may wait long before it is shown. Any thread may call it.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    /// The same for the bytes of one of our own PNG, JPEG or SVG files, such as an SVG that a tool writes.
+    static std::shared_ptr<Texture> DecodeOwn(std::string_view bytes);
 
     /// The most pixels that a picture decoded from a file may have: 16 MiB of them.
     static constexpr int64_t MAX_PIXELS = int64_t{2048} * 2048;
@@ -65,8 +67,8 @@ public:
 
     /// Writes an opaque RGBA picture as a PNG file. Throws when the file cannot be written.
     void SavePng(const std::string& file) const;
-    /// Writes the picture of a PNG, JPEG or SVG file as a PNG file, which decodes to the very same pixels, and fast.
-    /// Throws when the bytes are no picture or the file cannot be written.
+    /// Writes the picture of one of our own PNG, JPEG or SVG files as a PNG file, which decodes to the very same
+    /// pixels, and fast. Throws when the bytes are no picture or the file cannot be written.
     static void SavePngOf(std::string_view bytes, const std::string& file);
 
 private:

@@ -4,13 +4,16 @@
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
 
+#include <future>
+#include <thread>
+
 namespace {
 
 using TextureTest = EngineTest;
 using testing::ElementsAre;
 
 TEST_F(TextureTest, DecodesWithoutAWindowTopRowFirstAndPremultiplied) {
-    const auto picture = Texture::Decode(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="2">
+    const auto picture = Texture::DecodeOwn(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="2">
         <rect width="1" height="1" fill="#ff0000"/><rect y="1" width="1" height="1" fill="#0000ff" opacity="0.2"/></svg>)");
     ASSERT_TRUE(picture);
     const auto fifth = testing::AllOf(testing::Ge(49), testing::Le(52));
@@ -67,6 +70,48 @@ TEST_F(TextureTest, AnUndecodablePictureIsAReportedFailure) {
     const auto cut = Texture::Load("Cut");
     EXPECT_EQ(cut->Width(), 3);
     EXPECT_THROW(cut->Pixels(), AssetError);
+}
+
+/// A progressive JPEG of 2048x2048 pixels whose every scan is empty, each of which takes its decoder over every block.
+std::string JpegOfEmptyScans(int scans) {
+    using namespace std::string_literals;
+    std::string jpeg = "\xFF\xD8"s;
+    jpeg += "\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01');
+    jpeg += "\xFF\xC2\x00\x0B\x08\x08\x00\x08\x00\x01\x01\x11\x00"s;
+    jpeg += "\xFF\xC4\x00\x14\x00\x01"s + std::string(16, '\0');
+    for (int scan = 0; scan < scans; ++scan)
+        jpeg += "\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00"s;
+    return jpeg + "\xFF\xD9";
+}
+
+TEST_F(TextureTest, APictureFromOutsideThatWouldKeepItsDecoderBusyIsRefused) {
+    const ScratchFolder folder;
+    Texture(1, 1).SavePng(folder.Path() / "Whole.png");
+    constexpr size_t SIGNATURE_AND_HEADER = 33;
+    const std::string pictures[] = {
+        // an ancillary chunk whose data is missing
+        Files::Read(folder.Path() / "Whole.png").value().substr(0, SIGNATURE_AND_HEADER) +
+            std::string("\0\0\0\4gAMA", 8),
+        // a dashed stroke whose dashes are too short to move it along
+        R"(<svg width="1" height="1"><path d="M16777216 0h9" stroke="red" stroke-dasharray="1"/></svg>)",
+        JpegOfEmptyScans(100000)};
+    // Each on a thread of its own, which a decoder that never ends leaves running when the test is over.
+    std::vector<std::future<bool>> decoded;
+    for (const std::string& bytes : pictures) {
+        std::promise<bool> result;
+        decoded.push_back(result.get_future());
+        std::thread([bytes, result = std::move(result)]() mutable {
+            result.set_value(!!Texture::Decode(bytes));
+        }).detach();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (size_t index = 0; index < decoded.size(); ++index) {
+        SCOPED_TRACE(index);
+        const bool ended = decoded[index].wait_until(deadline) == std::future_status::ready;
+        EXPECT_TRUE(ended) << "still decoding";
+        if (ended)
+            EXPECT_FALSE(decoded[index].get());
+    }
 }
 
 } // namespace
