@@ -25,6 +25,10 @@ std::nullopt_t Refuse(std::string_view picture, const char* reason) {
 
 // PNG: the decoder reads from the bytes alone, and fails at their end.
 
+/// The most that the chunks other than the pixels may take, which the decoder unpacks as it reads them: a few kilobytes
+/// of text or colour profile can unpack to gigabytes. A picture's own chunks hold a few hundred bytes.
+constexpr size_t MAX_OTHER_CHUNK_BYTES = size_t{1} << 20;
+
 using PngReader = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
 /// Also the header's error: 0 when it was read.
@@ -32,7 +36,9 @@ std::pair<PngReader, int> ReadPngHeader(std::string_view bytes, spng_ihdr& heade
     PngReader png(spng_ctx_new(0), spng_ctx_free);
     if (!png)
         return {std::move(png), SPNG_EMEM};
-    int error = spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
+    int error = spng_set_chunk_limits(png.get(), MAX_OTHER_CHUNK_BYTES, MAX_OTHER_CHUNK_BYTES);
+    if (!error)
+        error = spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
     if (!error)
         error = spng_get_ihdr(png.get(), &header);
     return {std::move(png), error};

@@ -4,6 +4,8 @@
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
 
+#include <zlib.h>
+
 #include <future>
 #include <thread>
 
@@ -11,6 +13,7 @@ namespace {
 
 using TextureTest = EngineTest;
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 TEST_F(TextureTest, DecodesWithoutAWindowTopRowFirstAndPremultiplied) {
     const auto picture = Texture::DecodeOwn(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="2">
@@ -72,9 +75,29 @@ TEST_F(TextureTest, AnUndecodablePictureIsAReportedFailure) {
     EXPECT_THROW(cut->Pixels(), AssetError);
 }
 
+std::string BigEndian(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+/// A chunk of a PNG file: its length, type, data and check.
+std::string PngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    return BigEndian(static_cast<uint32_t>(data.size())) + typed + BigEndian(static_cast<uint32_t>(check));
+}
+
+/// What zlib makes of the bytes.
+std::string Deflated(const std::string& bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string deflated(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
+    return deflated.substr(0, size);
+}
+
 /// A progressive JPEG of 2048x2048 pixels whose every scan is empty, each of which takes its decoder over every block.
 std::string JpegOfEmptyScans(int scans) {
-    using namespace std::string_literals;
     std::string jpeg = "\xFF\xD8"s;
     jpeg += "\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01');
     jpeg += "\xFF\xC2\x00\x0B\x08\x08\x00\x08\x00\x01\x01\x11\x00"s;
@@ -112,6 +135,23 @@ TEST_F(TextureTest, APictureFromOutsideThatWouldKeepItsDecoderBusyIsRefused) {
         if (ended)
             EXPECT_FALSE(decoded[index].get());
     }
+}
+
+TEST_F(TextureTest, APngWhoseOtherChunksUnpackToMoreThanItsBudgetIsRefused) {
+    const ScratchFolder folder;
+    Texture(1, 1).SavePng(folder.Path() / "Whole.png");
+    const std::string whole = Files::Read(folder.Path() / "Whole.png").value();
+    constexpr size_t SIGNATURE_AND_HEADER = 33;
+    // Text and a colour profile are unpacked as they are read, and a few kilobytes of them may unpack to gigabytes.
+    const auto withChunk = [&](const std::string& chunk) {
+        return std::string(whole).insert(SIGNATURE_AND_HEADER, chunk);
+    };
+    const std::string text = PngChunk("zTXt", "Comment\0\0"s + Deflated(std::string(8 << 20, ' ')));
+    const std::string profile = PngChunk("iCCP", "Profile\0\0"s + Deflated(std::string(8 << 20, '\0')));
+    EXPECT_LT(text.size(), 20'000u);
+    EXPECT_TRUE(Texture::Decode(withChunk(PngChunk("zTXt", "Comment\0\0"s + Deflated("small")))));
+    EXPECT_FALSE(Texture::Decode(withChunk(text)));
+    EXPECT_FALSE(Texture::Decode(withChunk(profile)));
 }
 
 } // namespace
