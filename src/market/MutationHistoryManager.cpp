@@ -1,5 +1,7 @@
 #include "market/MutationHistoryManager.h"
 
+#include "core/events/CoreEvents.h"
+#include "core/facade/CoreAccess.h"
 #include "market/MarketEvents.h"
 #include "platform/math/Math.h"
 #include "platform/net/Reachability.h"
@@ -47,6 +49,7 @@ void MutationHistoryManager::Initialise() {
         m_mutationCountMax = std::max(limits->defaultPositiveMutationsCount, DEFAULT_POSITIVE_MUTATIONS_COUNT);
     }
     LoadMutationTreeFromDisk();
+    NuCore::Events::CoreEvents::actSaved.Add(this, [this] { RequestSendToServer(false); });
     RequestSendToServer(true);
 }
 
@@ -146,8 +149,9 @@ void MutationHistoryManager::RequestSendToServer(bool forceSend) {
     if (!(isDue || forceSend) || m_pending.empty())
         return;
     // The back end skips every index at or below the highest it has applied, so a kill that took from the disk
-    // indexes it had seen would have the next run's first changes dropped. Nothing goes out that the disk lacks.
-    if (!Preferences::Save()) {
+    // indexes it had seen would have the next run's first changes dropped. Nothing goes out that the disk lacks, and
+    // a record waits for the end of the act that makes it, which saves the act's other changes with it.
+    if (Darivezu::Core()->IsInAct() || !Preferences::Save()) {
         m_canSendToServer = true;
         return;
     }

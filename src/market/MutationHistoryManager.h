@@ -40,8 +40,8 @@ public:
     int GetInventoryItemBalance(const std::string& code) const { return GetInventoryMutation(code); }
     int CalculateMutation(const std::string& objectKey, ObjectType type) const;
 
-    /// Uploads every pending record, if an upload is due or forced, once the store on disk holds them. It does not wait
-    /// for an earlier one.
+    /// Uploads every pending record, if an upload is due or forced, once the store on disk holds them: during an act
+    /// of the player, after the save that ends it. It does not wait for an earlier one.
     void RequestSendToServer(bool forceSend);
     /// Takes an acknowledgement: drops every record up to that index. One below 0, or beyond the next index to give,
     /// is ignored.

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/GameSchemas.h"
+#include "core/facade/CoreAccess.h"
 #include "market/Lookup.h"
 #include "market/MarketAccess.h"
 #include "platform/math/Format.h"
@@ -81,6 +82,8 @@ void ProductManager::BuyProduct(std::shared_ptr<Product> product, PurchaseCallba
 
     m_purchaseInProgress = std::move(product);
     try {
+        // The goods and their price reach the disk in one save, before an upload carries any of them.
+        const auto act = Darivezu::Core()->BeginAct();
         GrantAndDebit(*m_purchaseInProgress);
     } catch (...) {
         FinishedPurchaseRoutine(PurchaseResult::NONE); // A listener that throws must not block every later purchase.

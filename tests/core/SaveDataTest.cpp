@@ -5,6 +5,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/Replacements.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +164,35 @@ TEST_F(SaveDataTest, WritesAnEnvelopeOnceForEachChange) {
     Preferences::DeleteKey(BUCKET);
     m_store->SaveToDisk();
     EXPECT_FALSE(Preferences::HasKey(BUCKET));
+}
+
+TEST_F(SaveDataTest, AnActSavesOnceAsTheOutermostEndsAndNotAtAllWhenAnExceptionEndsIt) {
+    Replacements saves(m_file);
+    {
+        const SaveAct act(*m_store);
+        m_store->SetInt(KEY, "a", 1);
+        m_store->Save();
+        {
+            const SaveAct inner(*m_store);
+            m_store->SetInt(KEY, "b", 2);
+            m_store->Save();
+        }
+        EXPECT_EQ(saves.Take(), 0);
+    }
+    EXPECT_EQ(saves.Take(), 1);
+    Relaunch();
+    EXPECT_EQ(m_store->GetInt(KEY, "a", 0) + m_store->GetInt(KEY, "b", 0), 3);
+
+    EXPECT_THROW(
+        {
+            const SaveAct act(*m_store);
+            m_store->SetInt(KEY, "c", 3);
+            throw std::runtime_error("half done");
+        },
+        std::runtime_error);
+    EXPECT_EQ(saves.Take(), 0);
+    m_store->Save();
+    EXPECT_EQ(saves.Take(), 1) << "saves must not stay held after an act that threw";
 }
 
 TEST_F(SaveDataTest, RefusesUnregisteredKeysAndReadsOddValues) {

@@ -38,15 +38,23 @@ public:
         return Json::Parse(payload["request_data"].AsString())["args"]["queue"];
     }
     size_t Uploads() const { return backend.Requests(UPLOAD).size(); }
-    /// The indexes of every record uploaded so far, each once. Uploads may overlap, so no one of them need hold all.
-    std::set<int> UploadedIndexes() const {
-        std::set<int> indexes;
+    /// The indexes of the records of each upload so far.
+    std::vector<std::set<int>> Uploaded() const {
+        std::vector<std::set<int>> uploads;
         for (const Json& request : backend.Requests(UPLOAD)) {
             const Json payload = Json::Parse(request["body"].AsString());
             const Json queue = Json::Parse(payload["request_data"].AsString())["args"]["queue"];
+            std::set<int>& indexes = uploads.emplace_back();
             for (const Json& record : queue.AsList())
                 indexes.insert(record["mutation_index"].AsInt());
         }
+        return uploads;
+    }
+    /// The indexes of every record uploaded so far, each once. Uploads may overlap, so no one of them need hold all.
+    std::set<int> UploadedIndexes() const {
+        std::set<int> indexes;
+        for (const std::set<int>& upload : Uploaded())
+            indexes.insert(upload.begin(), upload.end());
         return indexes;
     }
 };

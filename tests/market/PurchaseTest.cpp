@@ -1,6 +1,7 @@
 #include "market/MarketEvents.h"
 #include "market/MarketTest.h"
 #include "platform/net/Reachability.h"
+#include "support/Replacements.h"
 
 using namespace NuMarket;
 using Result = ProductManager::PurchaseResult;
@@ -61,6 +62,18 @@ TEST_F(Purchase, GrantsThenDebitsAndNeedsTheWholePrice) {
             type == "game_item" || type == "currency_transaction")
             reported.push_back(type);
     EXPECT_THAT(reported, ElementsAre("game_item", "game_item", "currency_transaction"));
+}
+
+TEST_F(Purchase, ReachesTheDiskWholeInOneSaveBeforeAnyUploadCarriesIt) {
+    Start();
+    Replacements saves(options.dataDirectory / "preferences.json");
+    Buy("club_set_offer"); // whose board makes an upload due, as the first change of a run does
+    EXPECT_EQ(saves.Take(), 1);
+    EXPECT_NE(Stored(3), "");
+    Settle();
+    EXPECT_THAT(Uploaded(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(ElementsAre(1, 2, 3))))
+        << "the board went out alone";
+    EXPECT_EQ(Coins(), GIFT - 200);
 }
 
 TEST_F(Purchase, OfAnOddProductDoesNoHarm) {

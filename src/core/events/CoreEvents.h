@@ -20,6 +20,8 @@ struct CoreEvents {
     static inline Event<> highPriorityOnApplicationQuit;
     static inline Event<> lowPriorityOnApplicationQuit;
     static inline Event<> newPlayRecorded;
+    /// Raised after the save that ends an act (`SaveData::SaveAct`), whether or not the disk took it.
+    static inline Event<> actSaved;
 
     static void SendSystemBackPressedEvent() { SystemBackPressed.Raise(); }
     static void SendPopupShownEvent(UI::PopUpBase& popUpBase) { PopupShown.Raise(popUpBase); }
@@ -29,6 +31,7 @@ struct CoreEvents {
     static void SendHighPriorityOnApplicationQuitEvent() { highPriorityOnApplicationQuit.Raise(); }
     static void SendLowPriorityOnApplicationQuitEvent() { lowPriorityOnApplicationQuit.Raise(); }
     static void SendNewPlayRecordedEvent() { newPlayRecorded.Raise(); }
+    static void SendActSavedEvent() { actSaved.Raise(); }
 };
 
 } // namespace NuCore::Events

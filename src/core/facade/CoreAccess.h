@@ -71,8 +71,11 @@ public:
     }
 
     void DeleteKey(const std::string& bucketKey, const std::string& subKey = "");
-    /// Writes every changed bucket and flushes the preferences.
+    /// Writes every changed bucket and flushes the preferences; while an act lives, at the act's end.
     void SaveBucketData();
+    /// Holds the saves until the act that this begins ends; see `SaveData::SaveAct`.
+    [[nodiscard]] SaveData::SaveAct BeginAct() { return SaveData::SaveAct(m_saveDataManager); }
+    bool IsInAct() const { return m_saveDataManager.IsInAct(); }
 
     /// Both are empty once the device settings are gone.
     std::string DeviceGetLanguageCode() const;

@@ -99,6 +99,10 @@ void Nuvora::Save() {
     Darivezu::Core()->SaveBucketData();
 }
 
+NuCore::SaveData::SaveAct Nuvora::BeginAct() {
+    return Darivezu::Core()->BeginAct();
+}
+
 int Nuvora::GetInt(const std::string& bucketKey, int defaultValue, const std::string& subKey) {
     return Darivezu::Core()->GetInt(bucketKey, defaultValue, subKey);
 }

@@ -3,6 +3,7 @@
 #include "analytics/named/AnalyticsHandler.h"
 #include "core/audio/AudioManager.h"
 #include "core/haptics/HapticType.h"
+#include "core/save/SaveAct.h"
 #include "platform/math/Format.h"
 
 #include <cstdint>
@@ -69,8 +70,10 @@ public:
     /// Opens the info pop-up; an empty text keeps its own.
     static void ShowPopUpInfo(std::function<void()> closedCallback = {}, const std::string& overrideBodyText = "");
 
-    /// Writes every changed save bucket to disk.
+    /// Writes every changed save bucket to disk; while an act lives, at the act's end.
     static void Save();
+    /// Begins an act of the player, which saves once, whole, when it ends; see `NuCore::SaveData::SaveAct`.
+    [[nodiscard]] static NuCore::SaveData::SaveAct BeginAct();
 
     /// The save store. `bucketKey` is an item key that some bucket registers.
     static int GetInt(const std::string& bucketKey, int defaultValue = 0, const std::string& subKey = "");

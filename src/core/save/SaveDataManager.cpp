@@ -1,5 +1,6 @@
 #include "core/save/SaveDataManager.h"
 
+#include "core/events/CoreEvents.h"
 #include "core/save/Buckets.h"
 #include "platform/device/Log.h"
 #include "platform/math/Format.h"
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -193,8 +195,21 @@ void SaveDataManager::SaveToDisk() {
 }
 
 void SaveDataManager::Save() {
+    if (IsInAct())
+        return;
     SaveToDisk();
     Preferences::Save();
+}
+
+SaveAct::SaveAct(SaveDataManager& store) : m_store(store), m_exceptions(std::uncaught_exceptions()) {
+    ++m_store.m_actDepth;
+}
+
+SaveAct::~SaveAct() noexcept(false) {
+    if (--m_store.m_actDepth > 0 || std::uncaught_exceptions() > m_exceptions)
+        return;
+    m_store.Save();
+    Events::CoreEvents::SendActSavedEvent();
 }
 
 void SaveDataManager::DoOnApplicationPause(bool pause) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/BucketBase.h"
+#include "core/save/SaveAct.h"
 #include "core/save/SavedCollections.h"
 
 #include <cstdint>
@@ -108,8 +109,9 @@ public:
 
     /// Writes every changed bucket into the preferences.
     void SaveToDisk();
-    /// The same, then flushes the preferences.
+    /// The same, then flushes the preferences. While an act lives (`SaveAct`), this is left to the act's end.
     void Save();
+    bool IsInAct() const { return m_actDepth > 0; }
     void DoOnApplicationPause(bool pause);
     void DoOnApplicationQuit();
 
@@ -136,7 +138,10 @@ private:
     /// Replaces a held value of the wrong type by the one read in its place.
     void ReplaceWrongType(const std::string& key, const std::string& subKey, Json value);
 
+    friend class SaveAct;
+
     IDelegate* m_delegate = nullptr;
+    int m_actDepth = 0; ///< The acts that live.
     KeyBucketDict m_keyBucketDict;
     BucketList m_buckets;
 };
