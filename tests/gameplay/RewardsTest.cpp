@@ -1,9 +1,12 @@
 #include "ads/AdsAccess.h"
+#include "gameplay/GameplaySaveKeys.h"
 #include "gameplay/MetaTest.h"
+#include "gameplay/cosmetics/PopUpCosmeticUnlock.h"
 #include "gameplay/interstitial/InterstitialManager.h"
 #include "gameplay/rewards/ProgressRewardManager.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/blocks/AdSettings.h"
+#include "support/Replacements.h"
 
 namespace {
 
@@ -85,6 +88,49 @@ TEST_F(Rewards, AVideoThatEndsAfterThePopUpStillUnlocksButReportsNothingMore) {
     EXPECT_TRUE(Cosmetics().HasUnlockedCosmetic("robot"));
     EXPECT_EQ(Progress("duck"), 0) << "a meter left full is passed over";
 }
+
+/// One way of unlocking the robot, the last cosmetic not yet seen.
+struct Unlocker {
+    const char* name;
+    void (*unlock)(Rewards& test);
+};
+
+class AnUnlockOfTheLastUnseen : public Rewards, public testing::WithParamInterface<Unlocker> {};
+
+TEST_P(AnUnlockOfTheLastUnseen, SavesOnceAndBringsTheSkippedOneRound) {
+    Start();
+    Cosmetics().SkipItemWithClientID("duck");
+    Replacements saves(options.dataDirectory / "preferences.json");
+    GetParam().unlock(*this);
+    EXPECT_EQ(saves.Take(), 1) << "a kill between two saves would keep the duck out of reach";
+    EXPECT_EQ(Cosmetics().GetClientIDOfCurrentCosmetic(), "robot");
+    EXPECT_FALSE(Cosmetics().HasSkippedCosmetic("duck"));
+    const JsonTable saved = SavedBucket("BUCKET_GAMEPLAYSUBMODULE");
+    using namespace GameplaySaveKeys;
+    for (const char* key : {UNLOCKED_ITEMS, SKIPPED_ITEMS, SEEN_COSMETICS, CURRENT_COSMETIC})
+        EXPECT_EQ(saved.Get(std::string(key) + "runner"), Json(Nuvora::GetString(key, "", "runner"))) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AnUnlockOfTheLastUnseen,
+    testing::Values(Unlocker{"Directly", [](Rewards&) { Rewards::Cosmetics().UnlockItemWithClientID("robot", true); }},
+                    Unlocker{"ByTheUnlockPopUp",
+                             [](Rewards&) {
+                                 const auto popUp =
+                                     NuGameplay::PopUpCosmeticUnlock::ShowPopup<NuGameplay::PopUpCosmeticUnlock>(
+                                         NuGameplay::PopUpCosmeticUnlock::TEMPLATE_PATH);
+                                 popUp->Config(*Rewards::Cosmetics().GetCosmeticFromClientID("robot"), {}, false, true);
+                                 popUp->OnCloseButtonPressed();
+                             }},
+                    Unlocker{"ByAFullMeter",
+                             [](Rewards& test) {
+                                 Rewards::Meter().useRewardAd = false;
+                                 Rewards::Meter().progressTowardsRewardDefault = 100;
+                                 Rewards::Meter().fillLerpTime = 0;
+                                 test.Win(5);
+                                 EXPECT_TRUE(Rewards::PopUpsClose());
+                             }}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(Rewards, NothingShowsForAnOrderThatNamesNoRealCosmetic) {
     Start({"default", "unicorn"});

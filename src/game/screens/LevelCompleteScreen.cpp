@@ -124,6 +124,7 @@ void LevelCompleteScreen::OfferEarnings() {
 }
 
 void LevelCompleteScreen::OnButtonSelection(ButtonTypePressed buttonType) {
+    const auto act = Nuvora::BeginAct();
     // Recorded first: with no interstitial to show, the screen leaves inside the request.
     m_rewardChoice = ChoiceOf(buttonType);
     GiveBaseMoney();
@@ -150,6 +151,7 @@ void LevelCompleteScreen::ShowInit(ButtonTypePressed buttonType) {
 void LevelCompleteScreen::OnVideoSuccess(ButtonTypePressed buttonType, int mult) {
     if (buttonType == ButtonTypePressed::COLLECT)
         return;
+    const auto act = Nuvora::BeginAct();
     SimpleBank::Instance()->AddMoney(std::int64_t{mult - 1} * m_moneyEarned,
                                      Nuvora::GetGameSettings()->levelCompleteVideoRewardButton->earningsType);
     TryUnlock();
@@ -170,6 +172,8 @@ void LevelCompleteScreen::TryUnlock() {
 void LevelCompleteScreen::ResetGame() {
     if (std::exchange(m_continuePressed, true))
         return;
+    // The win's decay and difficulty step are saved with the level that it moves on to, or not at all.
+    const auto act = Nuvora::BeginAct();
     ProjectAnalyticsHandler::CloseStageOverEvent(m_rewardChoice);
     const bool won = PlayerHasWon();
     if (won) {
@@ -181,7 +185,6 @@ void LevelCompleteScreen::ResetGame() {
     DynamicDifficultyHandler::Instance()->AdjustDynamicDifficulty(won);
     Nuvora::SetFloat(GameSaveKeys::MINIGAME_MULTIPLIER, 1);
     Nuvora::SetInt(GameSaveKeys::NUMBER_DEATHS, 0);
-    Nuvora::Save();
 }
 
 void LevelCompleteScreen::Progress() {

@@ -83,6 +83,8 @@ CosmeticManager::Cosmetic CosmeticManager::GetNextUnlock(bool ignoreAnyItemWithP
 void CosmeticManager::UnlockItemWithClientID(const std::string& clientID, bool equip) {
     if (!IsClientIDValid(clientID))
         return Debugger::Error(clientID + "  is not a valid unlock id");
+    // One save, so that a skipped cosmetic cannot be lost between the unlock that sees the last one and the check.
+    const auto act = Nuvora::BeginAct();
     m_cosmeticManager.UnlockItemWithClientID(clientID, equip);
     CheckSeenCosmetics();
 }
@@ -90,6 +92,7 @@ void CosmeticManager::UnlockItemWithClientID(const std::string& clientID, bool e
 void CosmeticManager::SkipItemWithClientID(const std::string& clientID) {
     if (!IsClientIDValid(clientID))
         return Debugger::Error(clientID + "  is not a valid client id to skip");
+    const auto act = Nuvora::BeginAct();
     m_cosmeticManager.SkipItemWithClientID(clientID);
     CheckSeenCosmetics();
 }

@@ -105,6 +105,7 @@ void PopUpPrizeBox::OnClosePrizePopUpPressed() {
     using namespace NuAnalytics;
     if (IsClosing())
         return;
+    const auto act = Nuvora::BeginAct(); // the prize, with the keys spent on it
     Nuvora::IncrementAndSetInt(PRIZE_BOX_CURRENT_INDEX, "", m_unlockIndex);
     SimpleBank::Instance()->AddMoney(m_prizeMoney, "prize_box");
     Nuvora::IncrementAndSetInt(VISITS_TO_PRIZE_BOX_SCREEN);
@@ -112,7 +113,6 @@ void PopUpPrizeBox::OnClosePrizePopUpPressed() {
     if (m_clientIDOfUnlock.empty()) {
         Nuvora::IncrementAndSetInt(VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC);
     } else {
-        // Last, because an unlock saves at once, and must not save the prize with the keys unspent.
         Nuvora::SetInt(VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC, 0);
         CosmeticManager::Instance()->UnlockItemWithClientID(m_clientIDOfUnlock, true);
     }

@@ -77,7 +77,7 @@ void PopUpProgressReward::OnNoThanksPressed() {
     if (IsClosing())
         return;
     Darivezu::Analytics()->AddEvent(GameItemSchema(m_unlockClientID, 0, CONTEXT));
-    // The meter first, so that the skip's save takes it along.
+    const auto act = Nuvora::BeginAct(); // the emptied meter with the skip
     ProgressRewardManager::UserSkippedReward(m_unlockClientID);
     CosmeticManager::Instance()->SkipItemWithClientID(m_unlockClientID);
     CloseAndTryCallback(Result::RewardRejected);

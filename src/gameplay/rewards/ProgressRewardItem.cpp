@@ -30,6 +30,7 @@ void ProgressRewardItem::Config(int levelForOverride, Handle<PopUpProgressReward
     m_progressRewardPopup = popup;
     GetUnlockData();
     if (m_currentProgress >= Meter::TARGET_PERCENT) {
+        const auto act = Nuvora::BeginAct();
         Meter::UserSkippedReward(m_cosmeticData->clientID);
         CosmeticManager::Instance()->SkipItemWithClientID(m_cosmeticData->clientID);
         GetUnlockData();

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Placement.h"
 #include "platform/window/Screen.h"
+#include "support/Replacements.h"
 
 using NuGameplay::GameProgressManager;
 using NuUserInterface::PopUpSettings;
@@ -77,6 +78,18 @@ TEST_F(LevelCompleteScreenTest, APauseSavesAWonLevelWithItsPayoutAndAPressPaysOn
     ASSERT_TRUE(Tap("Double"));
     ASSERT_TRUE(Await("StartScreen"));
     EXPECT_EQ(Paid(), 2 * 130);
+}
+
+TEST_F(LevelCompleteScreenTest, AWinsCollectSavesOnceWithTheDecayAndTheDifficultyStep) {
+    Race(2);
+    Finish(true);
+    Replacements saves(options.dataDirectory / "preferences.json");
+    SceneObject::FindFirst<VideoEarningsButtons>()->OnCollectPressed();
+    EXPECT_EQ(saves.Take(), 1) << "a kill between two saves would keep the win without its decay";
+    const JsonTable game = SavedBucket("BUCKET_GAMEPLAY");
+    for (const char* key : {GameSaveKeys::SPEED_DECAY, GameSaveKeys::FOAM_DECAY, GameSaveKeys::DYNAMIC_DIFF_VALUE})
+        EXPECT_EQ(game.Get(key).AsFloat(), Nuvora::GetFloat(key)) << key;
+    EXPECT_EQ(SavedBucket("BUCKET_GAMEPLAYSUBMODULE").Get("progress_manager_level"), Json(3));
 }
 
 TEST_F(LevelCompleteScreenTest, ALossPaysItsShareRoundedToEvenAndRetries) {
