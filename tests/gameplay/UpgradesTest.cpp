@@ -229,6 +229,22 @@ TEST_F(OfflineEarnings, OfANightWithTheAppClosedAreLimitedAndDoubledAfterThePopU
     EXPECT_EQ(Bank().Money(), 480);
 }
 
+TEST_F(OfflineEarnings, DoubledByAVideoAreKeptThroughAKillStraightAfterIt) {
+    InEarlierRun([&] { Start(); });
+    SkipTime(10 * 3600 * 1000);
+    InEarlierRun([&] {
+        Start();
+        NextVideo(true);
+        ASSERT_TRUE(Tap("Double"));
+        RunSeconds(4);
+        ASSERT_EQ(Bank().Money(), 480);
+        _exit(HasFailure()); // as a kill would end it, with neither a pause nor a quit
+    });
+    Start();
+    EXPECT_EQ(Bank().Money(), 480);
+    EXPECT_FALSE(OfflineEarningsPopUp::IsShowing());
+}
+
 TEST_F(OfflineEarnings, LeftUnpaidAtAPauseAreOfferedAgainAfterTheGameIsEnded) {
     InEarlierRun([&] {
         Start();

@@ -32,6 +32,7 @@ void SimpleBank::Change(int64_t balance, int64_t adjustment, const std::optional
     using Transaction = NuAnalytics::CurrencyTransactionSchema;
     m_money = balance;
     Nuvora::SetLong(GameplaySaveKeys::SIMPLE_BANK_MONEY, balance);
+    Nuvora::Save(); // at the end of the act that pays or spends it, where there is one
     if (context)
         Darivezu::Analytics()->AddEvent(
             Transaction(Transaction::CurrencyType::SOFT, "", adjustment, balance, *context));

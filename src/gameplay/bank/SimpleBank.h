@@ -7,7 +7,8 @@
 
 namespace NuGameplay {
 
-/// The player's money. The balance is saved on every change, and stops at the ends of its range.
+/// The player's money. The balance reaches the disk with every change, at the end of the act that makes it where there
+/// is one (`Nuvora::BeginAct`), and stops at the ends of its range.
 class SimpleBank : public NuCore::Utils::MonoSingleton<SimpleBank> {
 public:
     /// Passes the new balance.

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/named/Params.h"
 #include "analytics/schemas/PlayerSchemas.h"
+#include "core/facade/Nuvora.h"
 #include "gameplay/bank/SimpleBank.h"
 #include "gameplay/upgrades/UpgradeManager.h"
 #include "platform/content/Fields.h"
@@ -69,6 +70,7 @@ bool OfflineEarningsPopUp::PayAndClose() {
         return false;
     if (m_earningsButtons)
         m_earningsButtons->Lock();
+    const auto act = Nuvora::BeginAct(); // the payment with the time that it counts to
     UpgradeManager::ResetOfflineTime();
     SimpleBank::Instance()->AddMoney(m_amount, CONTEXT);
     Close();

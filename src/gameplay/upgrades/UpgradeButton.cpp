@@ -84,6 +84,7 @@ void UpgradeButton::OnPressed() {
 }
 
 void UpgradeButton::CoinPurchase() {
+    const auto act = Nuvora::BeginAct(); // the level with its price
     if (IsAtLevelCap() || !SimpleBank::Instance()->Purchase(Upgrades().GetCost(m_type)))
         return m_button->SetInteractable(false);
     Nuvora::PlayOneShotSFX(Darivezu::Audio()->AudioSoundList().UpgradeButton);
@@ -101,6 +102,7 @@ void UpgradeButton::CoinPurchase() {
 void UpgradeButton::VideoPurchase() {
     // The level is the player's even if this button is gone by the time the video ends.
     const auto reward = [type = m_type, self = Handle<UpgradeButton>(this)] {
+        const auto act = Nuvora::BeginAct();
         Nuvora::SetInt(UPGRADE_UNAFFORD_COST, 0, type);
         if (!Upgrades().IsAtLevelCap(type))
             Upgrades().Upgrade(type, true);
