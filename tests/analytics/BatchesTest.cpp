@@ -203,8 +203,9 @@ TEST_F(Batches, GoToAFailingServiceLessAndLessOftenAndArriveOnceItMends) {
     // After waits of up to 1, 2, 4, 8 and 16 s, each at least half of that.
     EXPECT_THAT(backend.Requests(PATH).size(), testing::AllOf(testing::Ge(5u), testing::Le(6u)));
 
+    // The wait that the last failure started is at most 32 s.
     backend.ClearFaults();
-    RunSeconds(20);
+    RunSeconds(35);
     EXPECT_EQ(Arrived(), std::vector<std::string>(SECONDS, "logged while failing"));
 }
 
