@@ -49,6 +49,20 @@ const Store OBJECT_CACHE{
     },
 };
 
+/// A page of named events, written at its last event to outlive a kill, with no sync, and then synced as it closes.
+const Store EVENT_PAGE{
+    [](const std::string& text) {
+        const fs::path page = DataDirectory::Persistent() / "cached_analytics_0";
+        const std::string bytes = text + "\n" + std::string(64, ' ');
+        const bool kept = Files::Write(page, bytes, Files::Durability::KILL);
+        return Files::Write(page, bytes) && kept;
+    },
+    [] {
+        const std::string page = Files::Read(DataDirectory::Persistent() / "cached_analytics_0").value_or("");
+        return page.size() == page.find('\n') + 65 ? page.substr(0, page.find('\n')) : "damaged: " + page;
+    },
+};
+
 /// The exit codes of a launch with a fault.
 enum { NOT_REACHED = 10, SAVED, NOT_SAVED };
 
@@ -83,7 +97,8 @@ protected:
             EXPECT_TRUE(store.save("later"));
             for (const fs::path& file : fs::directory_iterator(directory))
                 EXPECT_THAT(file.filename().string(),
-                            MatchesRegex("cache|preferences.json(.good|.damaged2?)?|tarvo_cache.dat.gz[12]"));
+                            MatchesRegex(
+                                "cache|cached_analytics_0|preferences.json(.good|.damaged2?)?|tarvo_cache.dat.gz[12]"));
         });
         EXPECT_EQ(exitCode, 0);
     }
@@ -116,6 +131,10 @@ TEST_P(FailingDisk, LeavesTheOldPreferencesOrTheNew) {
 
 TEST_P(FailingDisk, LeavesTheOldObjectCacheOrTheNew) {
     ExpectAllOrNothing(OBJECT_CACHE);
+}
+
+TEST_P(FailingDisk, LeavesTheOldPageOfEventsOrTheNew) {
+    ExpectAllOrNothing(EVENT_PAGE);
 }
 
 TEST_P(FailingDisk, DoesNotLoseTheGoodCopyWhileDamagedPreferencesAreRestored) {
