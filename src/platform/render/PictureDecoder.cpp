@@ -121,27 +121,13 @@ Format FormatOf(std::string_view bytes) {
 }
 
 std::optional<Size> DeclaredSize(std::string_view bytes) {
-    switch (FormatOf(bytes)) {
-    case Format::PNG:
-        return PngSize(bytes);
-    case Format::JPEG:
-        return JpegSize(bytes);
-    case Format::SVG:
-        break;
-    }
-    return std::nullopt;
+    const Format format = FormatOf(bytes);
+    return format == Format::PNG ? PngSize(bytes) : format == Format::JPEG ? JpegSize(bytes) : std::nullopt;
 }
 
 std::optional<Picture> Decode(std::string_view bytes) {
-    switch (FormatOf(bytes)) {
-    case Format::PNG:
-        return DecodePng(bytes);
-    case Format::JPEG:
-        return DecodeJpeg(bytes);
-    case Format::SVG:
-        break;
-    }
-    return std::nullopt;
+    const Format format = FormatOf(bytes);
+    return format == Format::PNG ? DecodePng(bytes) : format == Format::JPEG ? DecodeJpeg(bytes) : std::nullopt;
 }
 
 std::optional<Picture> DrawSvg(std::string_view bytes) {
